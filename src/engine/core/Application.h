@@ -1,0 +1,42 @@
+#pragma once
+// Facts about the running application: its folders, network reachability, focus and pause state.
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Application {
+public:
+    // The persistent data folder (created on demand by SetPersistentDataPath).
+    static std::string persistentDataPath();
+    // Sets and creates the persistent data folder. Returns false (and logs) when it cannot be made.
+    static bool SetPersistentDataPath(const std::filesystem::path& path);
+    // The default persistent folder: $XDG_DATA_HOME/picture-hunt, else ~/.local/share/picture-hunt.
+    static std::filesystem::path DefaultPersistentDataPath();
+
+    // The read-only folder of files shipped with the app (content/packaged by default).
+    static std::string streamingAssetsPath();
+    static void SetStreamingAssetsPath(const std::filesystem::path& path);
+    // The resources folder (content/resources by default).
+    static std::string resourcesPath();
+    static void SetResourcesPath(const std::filesystem::path& path);
+    // The content folder that holds the two above; defaults to the source tree's content/.
+    static std::filesystem::path ContentRoot();
+    static void SetContentRoot(const std::filesystem::path& path);
+
+    // What the device reports of its network. Tests switch it.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    static bool isFocused();
+    static bool isPaused();
+    static bool isQuitting();
+
+    // "Android", "Linux", ... The platform the engine reports.
+    static std::string platformName();
+};
+
+}  // namespace engine

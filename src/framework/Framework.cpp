@@ -1,0 +1,4 @@
+// The game's own code: framework/, game/, play/, screens/ and services/.
+namespace ph {
+const char* const kGameLibrary = "game";
+}

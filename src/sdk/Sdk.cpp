@@ -1,0 +1,4 @@
+// The vendor SDK stand-ins live in the folders beside this file.
+namespace sdk {
+const char* const kName = "sdk";
+}

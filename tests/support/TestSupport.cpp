@@ -1,0 +1,4 @@
+// Shared helpers of the test programs.
+namespace test_support {
+const char* const kName = "test_support";
+}
