@@ -1,0 +1,66 @@
+#pragma once
+// Small value types of positions and sizes, with the JSON form {"x":..,"y":..[,"z":..]}.
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct Vector2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+    friend constexpr bool operator==(Vector2, Vector2) = default;
+
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+};
+
+struct Vector3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}
+
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vector2 xy() const { return {x, y}; }
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    friend constexpr bool operator==(Vector3, Vector3) = default;
+
+    static constexpr Vector3 zero() { return {0, 0, 0}; }
+    static constexpr Vector3 one() { return {1, 1, 1}; }
+};
+
+// Whether two vectors are within `epsilon` of each other on every axis.
+inline bool ApproximatelyEqual(Vector3 a, Vector3 b, float epsilon = 1e-4f) {
+    return std::fabs(a.x - b.x) <= epsilon && std::fabs(a.y - b.y) <= epsilon && std::fabs(a.z - b.z) <= epsilon;
+}
+
+inline void to_json(nlohmann::json& j, const Vector2& v) { j = nlohmann::json{{"x", v.x}, {"y", v.y}}; }
+inline void from_json(const nlohmann::json& j, Vector2& v) {
+    v.x = j.value("x", 0.0f);
+    v.y = j.value("y", 0.0f);
+}
+inline void to_json(nlohmann::json& j, const Vector3& v) { j = nlohmann::json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+inline void from_json(const nlohmann::json& j, Vector3& v) {
+    v.x = j.value("x", 0.0f);
+    v.y = j.value("y", 0.0f);
+    v.z = j.value("z", 0.0f);
+}
+
+}  // namespace engine

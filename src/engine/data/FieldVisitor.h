@@ -1,0 +1,146 @@
+#pragma once
+// Reads a component's fields from JSON, or writes them to it, through one field list per type:
+//
+//   registry.Register<Mover>("Mover", [](Mover& m, FieldVisitor& f) {
+//       f.Field("speed", m.speed);
+//       f.Ref("target", m.target);   // a Ref<GameObject> or Ref<SomeComponent>
+//   });
+//
+// Values use their JSON form (numbers, texts, bools, enums as integers, vectors as {x,y,z},
+// lists of those). References to objects and components are paths inside the same tree:
+// {"ref": "Panel/Button"} or {"ref": "Panel/Button", "component": "Button"}; "" is the root.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Console.h"
+#include "engine/objects/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+// Resolves and records references while one tree is read or written.
+class RefContext {
+public:
+    // Writing: the JSON of a reference to `object` (a GameObject or Component), or null.
+    virtual nlohmann::json WriteRef(const Object* object) = 0;
+    // Reading: asks for `assign` to be called with the object the JSON names, once the whole
+    // tree exists. `wantsComponent` tells a component reference from an object reference.
+    virtual void ReadRef(const nlohmann::json& ref, std::function<void(Object*)> assign) = 0;
+
+protected:
+    ~RefContext() = default;
+};
+
+class FieldVisitor {
+public:
+    enum class Mode { Read, Write };
+
+    FieldVisitor(Mode mode, nlohmann::json& fields, RefContext* refs) : mode_(mode), fields_(fields), refs_(refs) {}
+
+    Mode mode() const { return mode_; }
+    bool reading() const { return mode_ == Mode::Read; }
+
+    template <typename V>
+    void Field(std::string_view name, V& value) {
+        if (mode_ == Mode::Write) {
+            if constexpr (std::is_enum_v<V>) {
+                fields_[std::string(name)] = static_cast<std::underlying_type_t<V>>(value);
+            } else {
+                fields_[std::string(name)] = value;
+            }
+            return;
+        }
+        auto it = fields_.find(std::string(name));
+        if (it == fields_.end() || it->is_null()) return;
+        try {
+            if constexpr (std::is_enum_v<V>) {
+                value = static_cast<V>(it->template get<std::underlying_type_t<V>>());
+            } else {
+                value = it->template get<V>();
+            }
+        } catch (const nlohmann::json::exception& e) {
+            Console::LogError("Field " + std::string(name) + " has the wrong form: " + e.what());
+        }
+    }
+
+    // A value reached through a getter and a setter.
+    template <typename V>
+    void Property(std::string_view name, const std::function<V()>& get, const std::function<void(V)>& set) {
+        V value = get();
+        Field(name, value);
+        if (mode_ == Mode::Read) set(value);
+    }
+
+    template <typename T>
+    void Ref(std::string_view name, engine::Ref<T>& ref) {
+        static_assert(std::is_base_of_v<Object, T>, "references name engine objects");
+        if (mode_ == Mode::Write) {
+            fields_[std::string(name)] = refs_ ? refs_->WriteRef(ref.get()) : nlohmann::json();
+            return;
+        }
+        auto it = fields_.find(std::string(name));
+        if (it == fields_.end() || refs_ == nullptr) return;
+        if (it->is_null()) {
+            ref.reset();
+            return;
+        }
+        engine::Ref<T>* target = &ref;
+        refs_->ReadRef(*it, [target](Object* o) { *target = engine::Ref<T>(Resolve<T>(o)); });
+    }
+
+    template <typename T>
+    void RefList(std::string_view name, std::vector<engine::Ref<T>>& refs) {
+        if (mode_ == Mode::Write) {
+            nlohmann::json list = nlohmann::json::array();
+            for (auto& r : refs) list.push_back(refs_ ? refs_->WriteRef(r.get()) : nlohmann::json());
+            fields_[std::string(name)] = std::move(list);
+            return;
+        }
+        auto it = fields_.find(std::string(name));
+        if (it == fields_.end() || !it->is_array() || refs_ == nullptr) return;
+        refs.assign(it->size(), engine::Ref<T>());
+        std::vector<engine::Ref<T>>* target = &refs;
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            if ((*it)[i].is_null()) continue;
+            refs_->ReadRef((*it)[i], [target, i](Object* o) { (*target)[i] = engine::Ref<T>(Resolve<T>(o)); });
+        }
+    }
+
+private:
+    // The T an object reference stands for: the object itself, or its component of type T.
+    template <typename T>
+    static T* Resolve(Object* o);
+
+    Mode mode_;
+    nlohmann::json& fields_;
+    RefContext* refs_;
+};
+
+}  // namespace engine
+
+#include "engine/objects/GameObject.h"
+
+namespace engine {
+
+template <typename T>
+T* FieldVisitor::Resolve(Object* o) {
+    if (o == nullptr) return nullptr;
+    if (auto* t = dynamic_cast<T*>(o)) return t;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent<T>();
+    }
+    if constexpr (std::is_same_v<T, GameObject>) {
+        if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace engine

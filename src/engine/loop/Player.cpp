@@ -1,0 +1,70 @@
+#include "engine/loop/Player.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/async/MainThread.h"
+#include "engine/core/Console.h"
+#include "engine/core/Time.h"
+#include "engine/objects/SceneManager.h"
+
+namespace engine {
+
+void Player::Step(double unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    runtime_.SetInFrame(true);
+    RunHooks(FramePhase::Input);
+    MainThread::Pump();
+    runtime_.RunStarts();
+    runtime_.RunUpdates();
+    runtime_.routines().Tick(false);
+    runtime_.RunLateUpdates();
+    RunHooks(FramePhase::Tweens);
+    runtime_.ProcessDestroys();
+    runtime_.SetInFrame(false);
+    SceneManager::ProcessPending();
+    RunHooks(FramePhase::Draw);
+    runtime_.routines().Tick(true);
+    runtime_.ProcessDestroys();
+}
+
+void Player::Run(int frames, double fixedDelta) {
+    for (int i = 0; i < frames; ++i) Step(fixedDelta);
+}
+
+bool Player::RunUntil(const std::function<bool()>& done, int maxFrames, double fixedDelta) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(fixedDelta);
+    }
+    return done();
+}
+
+int Player::AddHook(FramePhase phase, std::function<void()> hook) {
+    const int id = nextHook_++;
+    hooks_.emplace(id, Hook{phase, std::move(hook)});
+    return id;
+}
+
+void Player::RemoveHook(int id) { hooks_.erase(id); }
+
+void Player::RunHooks(FramePhase phase) {
+    std::vector<std::function<void()>> due;
+    for (const auto& [id, hook] : hooks_) {
+        if (hook.phase == phase) due.push_back(hook.fn);
+    }
+    for (auto& fn : due) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Console::LogError(std::string("A frame hook failed: ") + e.what());
+        }
+    }
+}
+
+void Player::SetFocus(bool focused) { runtime_.DispatchFocus(focused); }
+void Player::SetPause(bool paused) { runtime_.DispatchPause(paused); }
+void Player::Quit() { runtime_.DispatchQuit(); }
+
+}  // namespace engine
