@@ -1,4 +1,4 @@
 // The game's own code: framework/, game/, play/, screens/ and services/.
 namespace ph {
-const char* const kGameLibrary = "game";
-}
+const char* LibraryName() { return "game"; }
+}  // namespace ph

@@ -1,4 +1,4 @@
 // The vendor SDK stand-ins live in the folders beside this file.
 namespace sdk {
-const char* const kName = "sdk";
-}
+const char* LibraryName() { return "sdk"; }
+}  // namespace sdk

@@ -104,7 +104,8 @@ public:
                     target = nullptr;
                     if (entry != nullptr) {
                         for (const auto& c : t->gameObject()->components()) {
-                            if (std::type_index(typeid(*c)) == entry->type) {
+                            const Component& candidate = *c;
+                            if (std::type_index(typeid(candidate)) == entry->type) {
                                 target = c.get();
                                 break;
                             }
@@ -224,9 +225,10 @@ json WriteNode(const GameObject& go, WriteRefs& refs) {
     const auto& registry = ComponentRegistry::Instance();
     json components = json::array();
     for (const auto& c : go.components()) {
-        const auto* entry = registry.Find(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        const auto* entry = registry.Find(std::type_index(typeid(component)));
         if (entry == nullptr) {
-            Console::LogError("Component " + DemangledName(typeid(*c)) + " on " + go.name() +
+            Console::LogError("Component " + DemangledName(typeid(component)) + " on " + go.name() +
                               " is not registered and cannot be copied");
             continue;
         }

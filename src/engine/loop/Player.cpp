@@ -21,6 +21,7 @@ void Player::Step(double unscaledDelta) {
     runtime_.routines().Tick(false);
     runtime_.RunLateUpdates();
     RunHooks(FramePhase::Tweens);
+    runtime_.TickDelayedDestroys();
     runtime_.ProcessDestroys();
     runtime_.SetInFrame(false);
     SceneManager::ProcessPending();

@@ -352,7 +352,7 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
     OnActiveChanged(go);
 }
 
-void Runtime::ProcessDestroys() {
+void Runtime::TickDelayedDestroys() {
     for (auto& d : delayedDestroy_) d.remaining -= Time::deltaTime();
     for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
         if (!it->object) {
@@ -365,6 +365,9 @@ void Runtime::ProcessDestroys() {
             ++it;
         }
     }
+}
+
+void Runtime::ProcessDestroys() {
     // OnDestroy may destroy more: repeat a bounded number of rounds.
     for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
         std::vector<Ref<Object>> batch;

@@ -69,6 +69,8 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    // Counts down delayed destroys by this frame's game time (once per frame).
+    void TickDelayedDestroys();
     void ProcessDestroys();
     void DispatchFocus(bool focused);
     void DispatchPause(bool paused);
