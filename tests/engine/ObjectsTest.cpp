@@ -123,7 +123,7 @@ TEST_F(ObjectsTest, DestroyingAComponentLeavesItsObject) {
     engine::Destroy(go->transform());  // refused: the transform belongs to its object
     Frames(1);
     EXPECT_TRUE(go->IsAlive());
-    EXPECT_EQ(console.errors().size(), 1u);
+    EXPECT_EQ(console.Errors().size(), 1u);
 }
 
 TEST_F(ObjectsTest, ObjectsMadeDuringUpdateStartNextFrame) {
@@ -166,7 +166,7 @@ TEST_F(ObjectsTest, TransformKeepsWorldValuesWhenReparented) {
     // No cycles.
     a->transform()->SetParent(c->transform());
     EXPECT_EQ(a->transform()->parent(), nullptr);
-    EXPECT_FALSE(console.errors().empty());
+    EXPECT_FALSE(console.Errors().empty());
 }
 
 TEST_F(ObjectsTest, ChildrenKeepTheirSiblingOrder) {

@@ -96,7 +96,7 @@ TEST_F(RoutineTest, EndsSilentlyWithItsHost) {
     other->gameObject()->SetActive(true);
     Frames(2);
     EXPECT_EQ(*deactivated, 3);
-    EXPECT_TRUE(console.errors().empty());
+    EXPECT_TRUE(console.Errors().empty());
 }
 
 TEST_F(RoutineTest, WaitsForPredicatesEndOfFrameTasksAndOtherRoutines) {
@@ -141,8 +141,8 @@ TEST_F(RoutineTest, AFailingStepEndsOnlyThatRoutine) {
     host->StartCoroutine(Count(steps, engine::NextFrame(), 5));
     Frames(3);
     EXPECT_EQ(*steps, 4);
-    ASSERT_EQ(console.errors().size(), 1u);
-    EXPECT_NE(console.errors()[0].find("boom"), std::string::npos);
+    ASSERT_EQ(console.Errors().size(), 1u);
+    EXPECT_NE(console.Errors()[0].find("boom"), std::string::npos);
 }
 
 TEST_F(RoutineTest, StopEndsARoutineEvenFromInsideItself) {

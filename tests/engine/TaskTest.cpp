@@ -83,7 +83,7 @@ TEST_F(TaskTest, MainThreadQueueTakesActionsFromOtherThreads) {
     producer.join();
     Frames(1);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 99}));
-    EXPECT_EQ(console.errors().size(), 1u);
+    EXPECT_EQ(console.Errors().size(), 1u);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
+    // The texts of the error lines, in order.
+    std::vector<std::string> Errors() const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (const auto& l : lines_) {
+            if (l.level == engine::LogLevel::Error) out.push_back(l.text);
+        }
+        return out;
+    }
     void Clear() {
         std::lock_guard lock(mutex_);
         lines_.clear();
