@@ -84,4 +84,62 @@ std::string EngineExtensions::Convert2String(std::span<const std::uint8_t> datas
     return out;
 }
 
+namespace {
+
+engine::Routine DelayedCall(engine::Wait delay, std::function<void()> callback) {
+    co_await delay;
+    if (callback) callback();
+}
+
+}  // namespace
+
+void EngineExtensions::UpdateActive(engine::GameObject* gameObject, bool isActive) {
+    if (gameObject != nullptr && gameObject->activeSelf() != isActive) gameObject->SetActive(isActive);
+}
+
+void EngineExtensions::UpdateActive(engine::Component* component, bool isActive) {
+    if (component != nullptr) UpdateActive(component->gameObject(), isActive);
+}
+
+void EngineExtensions::Disable(engine::CanvasGroup* canvasGroup) { SetData(canvasGroup, 0, false, false); }
+
+void EngineExtensions::Enable(engine::CanvasGroup* canvasGroup) { SetData(canvasGroup, 1, true, true); }
+
+void EngineExtensions::SetData(engine::CanvasGroup* canvasGroup, float alpha, bool interactable,
+                               bool blocksRaycasts) {
+    if (canvasGroup == nullptr) return;
+    canvasGroup->alpha = alpha;
+    canvasGroup->interactable = interactable;
+    canvasGroup->blocksRaycasts = blocksRaycasts;
+}
+
+float EngineExtensions::GetAspectRatio(const engine::Sprite& sprite) {
+    return sprite.rect.height == 0 ? 0.0f : sprite.rect.width / sprite.rect.height;
+}
+
+engine::RoutineHandle EngineExtensions::StartDelayed(engine::Component* host, const engine::Wait& delay,
+                                                     std::function<void()> callback) {
+    if (host == nullptr) return {};
+    return host->StartCoroutine(DelayedCall(delay, std::move(callback)));
+}
+
+engine::RoutineHandle EngineExtensions::StartDelayed(engine::Component* host, float delay,
+                                                     std::function<void()> callback) {
+    return StartDelayed(host, engine::WaitForSeconds(delay), std::move(callback));
+}
+
+engine::RoutineHandle EngineExtensions::StartDelayed(engine::Component* host, double delay,
+                                                     std::function<void()> callback) {
+    return StartDelayed(host, engine::WaitForSeconds(delay), std::move(callback));
+}
+
+engine::RoutineHandle EngineExtensions::StartDelayed(engine::Component* host, int frames,
+                                                     std::function<void()> callback) {
+    if (frames <= 0) {
+        if (callback) callback();
+        return {};
+    }
+    return StartDelayed(host, engine::WaitFrames(frames), std::move(callback));
+}
+
 }  // namespace ph

@@ -1,0 +1,21 @@
+#include "framework/core/FrameworkComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "framework/core/CommonPool.h"
+#include "framework/core/CoroutineTools.h"
+#include "framework/core/CoroutineUtil.h"
+#include "framework/core/GameForegroundCheck.h"
+
+namespace ph {
+
+void RegisterFrameworkComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<CoroutineTools>("CoroutineTools");
+    registry.Register<CoroutineUtil>("CoroutineUtil");
+    registry.Register<GameForegroundCheck>("GameForegroundCheck");
+    registry.Register<CommonPool>("CommonPool");
+    registry.Register<Help>("Help");
+    registry.Register<ShortcutKey>("ShortcutKey");
+}
+
+}  // namespace ph
