@@ -46,6 +46,27 @@ struct Vector3 {
     static constexpr Vector3 one() { return {1, 1, 1}; }
 };
 
+struct Vector4 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+    friend constexpr bool operator==(Vector4, Vector4) = default;
+};
+
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(Vector2Int, Vector2Int) = default;
+};
+
+struct Vector3Int {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    friend constexpr bool operator==(Vector3Int, Vector3Int) = default;
+};
+
 // Whether two vectors are within `epsilon` of each other on every axis.
 inline bool ApproximatelyEqual(Vector3 a, Vector3 b, float epsilon = 1e-4f) {
     return std::fabs(a.x - b.x) <= epsilon && std::fabs(a.y - b.y) <= epsilon && std::fabs(a.z - b.z) <= epsilon;
