@@ -1,9 +1,171 @@
 #include "services/cloud/FirebaseUtil.h"
 
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Console.h"
+#include "framework/core/CoroutineTools.h"
+#include "framework/core/CoroutineUtil.h"
+#include "framework/core/GameLog.h"
+#include "sdk/cloud/CrashReporter.h"
+#include "sdk/cloud/RemoteConfigService.h"
+
 namespace ph {
+namespace {
 
-bool FirebaseUtil::HasFirebaseInit() { return false; }
+std::atomic<bool> gReady{false};
+constexpr std::int64_t kTwelveHours = 12 * 3600;
+constexpr double kRetrySeconds = 10;
 
-void FirebaseUtil::CrashReportLog(std::string_view) {}
+void AddScalarDefaults(FirebaseUtil::DefaultsMap& d) {
+    d[FirebaseUtil::InterstitialColdSeconds] = 45;
+    d[FirebaseUtil::MaxLives] = 0;
+    d[FirebaseUtil::_levelConfigurationTimeStamp] = "20220907T182222";
+    d[FirebaseUtil::_resourcesUpdateTime] = std::numeric_limits<std::int32_t>::min();
+    d[FirebaseUtil::hourglassAddTime] = 30;
+    d[FirebaseUtil::_newMapPopupWindowsIsOpen] = true;
+    d[FirebaseUtil::_newEventsPopupWindowsIsOpen] = true;
+}
+
+}  // namespace
+
+Event<FirebaseUtil::DefaultsMap&> FirebaseUtil::OnSetDefaultParams;
+Event<> FirebaseUtil::OnFetchRemoteSuccess;
+
+bool FirebaseUtil::HasFirebaseInit() { return gReady.load(); }
+void FirebaseUtil::SetHasFirebaseInit(bool ready) { gReady.store(ready); }
+
+FirebaseUtil::DefaultsMap& FirebaseUtil::Defaults() {
+    static DefaultsMap defaults = [] {
+        DefaultsMap d;
+        AddScalarDefaults(d);
+        return d;
+    }();
+    return defaults;
+}
+
+void FirebaseUtil::InitRemoteConfig(bool zeroCache) {
+    InitSetDefaultParams();
+    FetchRemoteValue(zeroCache ? 0 : kTwelveHours, true, nullptr);
+}
+
+void FirebaseUtil::InitSetDefaultParams() {
+    OnSetDefaultParams.Invoke(Defaults());
+    sdk::cloud::RemoteConfigService::Instance().SetDefaults(Defaults());
+}
+
+void FirebaseUtil::FetchRemoteValue(std::int64_t cacheSeconds, bool isReTry, std::function<void()> successCallback) {
+    auto& service = sdk::cloud::RemoteConfigService::Instance();
+    service.FetchAsync(cacheSeconds).ContinueWith([cacheSeconds, isReTry, successCallback](const engine::Task<bool>& t) {
+        const bool ok = t.IsCompletedSuccessfully() && t.Result() &&
+                        sdk::cloud::RemoteConfigService::Instance().lastFetchStatus() ==
+                            sdk::cloud::LastFetchStatus::Success;
+        if (!ok) {
+            GameLog::LogError("FirebaseUtil remote config fetch failed");
+            if (isReTry) {
+                CoroutineTools::Instance()->StartActionWithMainThread([cacheSeconds, isReTry, successCallback] {
+                    CoroutineUtil::Instance()->StartDelayed(kRetrySeconds, [cacheSeconds, isReTry, successCallback] {
+                        FetchRemoteValue(cacheSeconds, isReTry, successCallback);
+                    });
+                });
+            }
+            return;
+        }
+        sdk::cloud::RemoteConfigService::Instance().ActivateAsync().ContinueWith(
+            [successCallback](const engine::Task<bool>&) {
+                CoroutineTools::Instance()->StartActionWithMainThread([successCallback] {
+                    if (successCallback) successCallback();
+                    if (!OnFetchRemoteSuccess.empty()) OnFetchRemoteSuccess.Invoke();
+                });
+            });
+    });
+}
+
+bool FirebaseUtil::CheckReady(std::string_view what) {
+    if (HasFirebaseInit()) return true;
+    GameLog::LogError("FirebaseUtil " + std::string(what) + ": the cloud SDK is not initialized");
+    return false;
+}
+
+std::optional<std::string> FirebaseUtil::RawValue(const std::string& key) {
+    return sdk::cloud::RemoteConfigService::Instance().GetString(key);
+}
+
+bool FirebaseUtil::GetRemoteBooleanValue(const std::string& key) {
+    if (!CheckReady("GetRemoteBooleanValue")) return false;
+    const std::string v = RawValue(key).value_or("");
+    return v == "true" || v == "True" || v == "1";
+}
+
+std::int64_t FirebaseUtil::GetRemoteLongValue(const std::string& key) {
+    if (!CheckReady("GetRemoteLongValue")) return 0;
+    const std::string v = RawValue(key).value_or("");
+    std::int64_t n = 0;
+    auto res = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (res.ec == std::errc() && res.ptr == v.data() + v.size()) return n;
+    // A fractional value reads toward zero.
+    double d = 0;
+    auto resd = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (resd.ec == std::errc() && std::isfinite(d)) return static_cast<std::int64_t>(d);
+    return 0;
+}
+
+int FirebaseUtil::GetRemoteIntValue(const std::string& key) {
+    // The low 32 bits of the 64-bit value.
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(GetRemoteLongValue(key))));
+}
+
+std::optional<std::string> FirebaseUtil::GetRemoteStringValue(const std::string& key) {
+    if (!CheckReady("GetRemoteStringValue")) return std::nullopt;
+    return RawValue(key);
+}
+
+double FirebaseUtil::GetRemoteDoubleValue(const std::string& key) {
+    if (!CheckReady("GetRemoteDoubleValue")) return 0;
+    const std::string v = RawValue(key).value_or("");
+    double d = 0;
+    auto res = std::from_chars(v.data(), v.data() + v.size(), d);
+    return res.ec == std::errc() ? d : 0;
+}
+
+void FirebaseUtil::LogException(const std::exception& exception, std::string_view log) {
+    try {
+        if (!log.empty()) {
+            GameLog::LogError(std::string(log));
+            if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().Log(log);
+        }
+        GameLog::LogError(std::string(exception.what()));
+        if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().RecordException(exception.what());
+    } catch (...) {
+    }
+}
+
+void FirebaseUtil::LogMessage(std::string_view message) {
+    GameLog::LogError(std::string(message));
+    if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().Log(message);
+}
+
+void FirebaseUtil::CrashReportLog(std::string_view line) {
+    if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().Log(line);
+}
+
+void FirebaseUtil::LogAllRemoteValues() {
+    auto& service = sdk::cloud::RemoteConfigService::Instance();
+    for (const auto& key : service.Keys()) {
+        engine::Console::Log("key:" + key + ", value:" + service.GetString(key).value_or(""));
+    }
+}
+
+void FirebaseUtil::ResetForTests() {
+    SetHasFirebaseInit(false);
+    OnSetDefaultParams.Clear();
+    OnFetchRemoteSuccess.Clear();
+    Defaults().clear();
+    AddScalarDefaults(Defaults());
+    sdk::cloud::RemoteConfigService::Instance().Reset();
+    sdk::cloud::CrashReporter::Instance().Clear();
+}
 
 }  // namespace ph

@@ -1,0 +1,11 @@
+// The one list of remote-configuration sections: InitGameConfig creates them in this order.
+#include "framework/config/GameConfig.h"
+#include "game/config/QualityConfig.h"
+
+namespace ph {
+
+void CreateRemoteConfigSections() {
+    GameConfig::CreateSection<QualityConfig>();
+}
+
+}  // namespace ph
