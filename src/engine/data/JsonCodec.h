@@ -32,6 +32,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/OrderedMap.h"
 
 namespace engine::json {
@@ -50,16 +51,6 @@ struct Options {
 class ReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// Names of an enumeration's values, for dictionary keys and for reading names:
-//   template <> struct EnumNames<ELevelType> {
-//       static std::string ToName(ELevelType);
-//       static std::optional<ELevelType> FromName(std::string_view);
-//   };
-template <typename E>
-struct EnumNames {
-    static constexpr bool kUndefined = true;
 };
 
 // Custom conversions: specialise with static Json Write(const T&, const Options&) and

@@ -1,7 +1,11 @@
 #pragma once
 // The kinds of levels. The names are part of file names and stored keys, so they must not change.
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/data/EnumNames.h"
 
 namespace ph {
 
@@ -28,4 +32,18 @@ inline std::string ToString(ELevelType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+// The level type of a name; none for an unknown name.
+inline std::optional<ELevelType> ParseLevelType(std::string_view name) {
+    for (ELevelType t : {ELevelType::Find_It, ELevelType::Match, ELevelType::Challenge, ELevelType::Events}) {
+        if (ToString(t) == name) return t;
+    }
+    return std::nullopt;
+}
+
 }  // namespace ph
+
+template <>
+struct engine::json::EnumNames<ph::ELevelType> {
+    static std::string ToName(ph::ELevelType t) { return ph::ToString(t); }
+    static std::optional<ph::ELevelType> FromName(std::string_view n) { return ph::ParseLevelType(n); }
+};
