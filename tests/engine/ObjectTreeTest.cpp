@@ -538,4 +538,41 @@ TEST_F(SceneLoadTest, LoadsAskedForDuringAFrameHappenAtItsEnd) {
     EXPECT_FALSE(loaderRef) << "the single load took the loader's scene down with it";
 }
 
+// Makes an object when destroyed; an endless one gives that object another endless Phoenix.
+class Phoenix : public engine::Component {
+public:
+    bool endless = false;
+
+protected:
+    void OnDestroy() override {
+        GameObject* ash = GameObject::Create("Ash");
+        if (endless) ash->AddComponent<Phoenix>()->endless = true;
+    }
+};
+
+TEST_F(SceneLoadTest, ObjectsThatOnDestroyMakesWhileAnUnloadRunsGoWithTheScene) {
+    GameObject::Create("Old")->AddComponent<Phoenix>();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Level"));
+    EXPECT_EQ(GameObject::Find("Ash"), nullptr);
+    EXPECT_EQ(runtime.objectCount(), 3u) << "Board, Cell and Hud only";
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Overlay", engine::LoadSceneMode::Additive));
+    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("Overlay"));
+    GameObject::Create("Doomed")->AddComponent<Phoenix>();
+    auto unloaded = engine::SceneManager::UnloadSceneAsync("Overlay");
+    Frames(1);
+    EXPECT_TRUE(unloaded.IsCompletedSuccessfully());
+    EXPECT_EQ(SceneNames(), std::vector<std::string>{"Level"});
+    EXPECT_EQ(runtime.objectCount(), 3u);
+    EXPECT_TRUE(console.Errors().empty());
+
+    // One that never stops making objects is reported, and what it made is cut loose from the scene.
+    GameObject::Create("Endless")->AddComponent<Phoenix>()->endless = true;
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Level"));
+    ASSERT_EQ(console.Errors().size(), 1u);
+    EXPECT_NE(console.Errors().front().find("kept being made"), std::string::npos);
+    EXPECT_EQ(GameObject::Find("Ash"), nullptr);
+    EXPECT_EQ(RootNames(engine::SceneManager::GetActiveScene()), (std::vector<std::string>{"Board", "Hud"}));
+}
+
 }  // namespace
