@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "app/StopSignal.h"
+#include "engine/core/Console.h"
 #include "engine/loop/Player.h"
 
 namespace ph::app {
@@ -24,6 +26,8 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    engine::Console::Log(std::string("Window open, video driver ") + (driver ? driver : "unknown") + ".");
     return std::make_unique<WindowLoop>(std::move(*video), std::move(window), std::move(renderer));
 }
 
