@@ -1,5 +1,6 @@
 #include "app/HeadlessLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,11 @@
 #include "engine/loop/Player.h"
 
 namespace ph::app {
+namespace {
+
+constexpr auto kStopCheck = std::chrono::milliseconds(20);
+
+}  // namespace
 
 HeadlessLoop::HeadlessLoop(engine::Player& player, double delta, std::optional<int> frames,
                            const StopSignal& stop)
@@ -31,7 +37,10 @@ int HeadlessLoop::Run() {
         next += period;
         const auto now = Clock::now();
         if (next < now) next = now;  // fell behind: do not try to catch up in a burst
-        std::this_thread::sleep_until(next);
+        // Sleep in short slices, so a stop signal is honoured even when frames are long.
+        for (auto t = now; t < next && !stop_.requested(); t = Clock::now()) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(next - t, kStopCheck));
+        }
     }
     return ran;
 }
