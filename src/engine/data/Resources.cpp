@@ -51,7 +51,10 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
     }
     const std::filesystem::path file = std::filesystem::path(Application::resourcesPath()) / (std::string(path) + ".json");
     std::optional<std::string> text = ReadFile(file);
-    if (!text) return nullptr;
+    if (!text) {
+        Console::LogError("No template " + std::string(path) + " at " + file.string());
+        return nullptr;
+    }
     auto prefab = std::make_shared<Prefab>();
     try {
         prefab->tree = nlohmann::json::parse(*text);

@@ -546,21 +546,39 @@ bool Runtime::UnloadScene(Scene* scene) {
         Console::LogError("Unloading the last loaded scene " + scene->name() + " is not supported.");
         return false;
     }
-    std::vector<GameObject*> roots = scene->GetRootGameObjects();
-    for (auto r = roots.rbegin(); r != roots.rend(); ++r) DestroyImmediate(*r);
+    DestroyRootsOf({scene});
+    it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
-    scenes_.erase(std::find(scenes_.begin(), scenes_.end(), nullptr));
+    scenes_.erase(it);
     if (activeScene_ == scene) activeScene_ = scenes_.front().get();
     return true;
 }
 
 void Runtime::UnloadAllScenes() {
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
-        std::vector<GameObject*> roots = (*it)->GetRootGameObjects();
-        for (auto r = roots.rbegin(); r != roots.rend(); ++r) DestroyImmediate(*r);
-    }
+    DestroyRootsOf(loadedScenes());
     scenes_.clear();
     activeScene_ = nullptr;
+}
+
+void Runtime::DestroyRootsOf(const std::vector<Scene*>& scenes) {
+    // An OnDestroy may make new objects, and they land in the active scene, which may be one of
+    // these: repeat (a bounded number of rounds) so no object outlives its scene unseen.
+    for (int round = 0; round < 16; ++round) {
+        bool any = false;
+        for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+            std::vector<GameObject*> roots = (*it)->GetRootGameObjects();
+            any = any || !roots.empty();
+            for (auto r = roots.rbegin(); r != roots.rend(); ++r) DestroyImmediate(*r);
+        }
+        if (!any) return;
+    }
+    // Still more: cut them loose from the scene that is going away (they live until the runtime ends).
+    for (Scene* scene : scenes) {
+        if (scene->rootCount() == 0) continue;
+        Console::LogError("Objects kept being made while the scene " + scene->name() + " was unloaded.");
+        std::vector<GameObject*> roots = scene->GetRootGameObjects();
+        for (GameObject* root : roots) DetachFromParentOrScene(root);
+    }
 }
 
 void Runtime::ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) const {

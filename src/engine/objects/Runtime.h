@@ -108,6 +108,8 @@ private:
     void ApplyActiveChanges(const std::vector<std::pair<Ref<GameObject>, bool>>& changes);
     void CompactBehaviours();
     void DestroyComponentNow(Component* c);
+    // Destroys every root of the scenes, again for roots that OnDestroy made in them meanwhile.
+    void DestroyRootsOf(const std::vector<Scene*>& scenes);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/core/Application.h"
+#include "support/ConsoleCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using ph::app::Options;
+
+// Runs in this process with SDL's dummy video driver, so the window path runs without a display.
+class AppRunTest : public ::testing::Test {
+protected:
+    AppRunTest() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    test_support::TempFolder temp;
+    test_support::ConsoleCapture console;
+};
+
+TEST_F(AppRunTest, EveryModeMakesTheDataFolderRunsAndEndsWithQuit) {
+    struct Case {
+        const char* name;
+        bool headless;
+    };
+    for (const Case c : {Case{"headless", true}, Case{"window", false}}) {
+        SCOPED_TRACE(c.name);
+        Options options;
+        options.headless = c.headless;
+        options.frames = 3;
+        options.dataDir = temp.path() / c.name / "data";
+        EXPECT_EQ(ph::app::Run(options), 0);
+        EXPECT_TRUE(std::filesystem::is_directory(options.dataDir));
+        EXPECT_EQ(std::filesystem::path(engine::Application::persistentDataPath()), options.dataDir);
+        // Set by player.Quit() and left as it was when the runtime went away.
+        EXPECT_TRUE(engine::Application::isQuitting());
+        // No error, and no fall-back from the window to headless.
+        for (const auto& line : console.Lines()) {
+            EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+        }
+        console.Clear();
+    }
+}
+
+TEST_F(AppRunTest, DataFolderThatCannotBeMadeStopsTheRunWithOne) {
+    const auto blocker = temp.path() / "file";
+    std::ofstream(blocker) << "not a folder";
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = blocker / "data";
+    EXPECT_EQ(ph::app::Run(options), ph::app::kDataFolderExitCode);
+    ASSERT_EQ(console.Errors().size(), 1u);
+    EXPECT_NE(console.Errors().front().find(options.dataDir.string()), std::string::npos);
+}
+
+TEST_F(AppRunTest, ContentFolderBecomesTheContentRoot) {
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = temp.path() / "data";
+    options.contentDir = temp.path() / "content";
+    std::filesystem::create_directories(*options.contentDir);
+    EXPECT_EQ(ph::app::Run(options), 0);
+    EXPECT_EQ(engine::Application::ContentRoot(), *options.contentDir);
+    EXPECT_EQ(std::filesystem::path(engine::Application::resourcesPath()), *options.contentDir / "resources");
+}
+
+}  // namespace

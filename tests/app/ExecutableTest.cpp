@@ -1,0 +1,145 @@
+// Runs the built picture-hunt executable as a player or a CI script would.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+// A started picture-hunt with its stdout and stderr going to files.
+class Child {
+public:
+    Child(const std::vector<std::string>& args, const std::filesystem::path& folder)
+        : out_(folder / "stdout.txt"), err_(folder / "stderr.txt") {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<std::string> all{PH_APP_PATH};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        const int rc = posix_spawn(&pid_, PH_APP_PATH, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) pid_ = -1;
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            Wait();
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+    // The exit code; 128 + the signal when a signal ended it.
+    int Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::string Out() const { return Read(out_); }
+    std::string Err() const { return Read(err_); }
+
+private:
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path out_;
+    std::filesystem::path err_;
+    pid_t pid_ = -1;
+};
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    test_support::TempFolder temp;
+};
+
+TEST_F(ExecutableTest, RunsFramesHeadlessOrInAWindowAndLeavesTheDataFolder) {
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        const auto data = temp.path() / (headless ? "headless" : "window") / "d";
+        std::vector<std::string> args{"--frames", "120", "--data-dir", data.string()};
+        if (headless) args.insert(args.begin(), "--headless");
+        Child app(args, temp.path());
+        ASSERT_TRUE(app.started());
+        EXPECT_EQ(app.Wait(), 0) << app.Err();
+        EXPECT_TRUE(std::filesystem::is_directory(data));
+        EXPECT_EQ(app.Err().find("[error]"), std::string::npos) << app.Err();
+    }
+}
+
+TEST_F(ExecutableTest, HelpBadOptionsAndBadDataFolderExitCodes) {
+    std::ofstream(temp.path() / "file") << "not a folder";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* inOut;  // expected on stdout
+        const char* inErr;  // expected on stderr
+    };
+    const std::vector<Case> cases{
+        {{"--help"}, 0, "--frames", ""},
+        {{"--bogus"}, 2, "", "--bogus"},
+        {{"--frames", "x"}, 2, "", "--frames"},
+        {{"--headless", "--frames", "1", "--data-dir", (temp.path() / "file" / "d").string()},
+         1,
+         "",
+         "data folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        Child app(c.args, temp.path());
+        ASSERT_TRUE(app.started());
+        EXPECT_EQ(app.Wait(), c.exitCode);
+        EXPECT_NE(app.Out().find(c.inOut), std::string::npos) << app.Out();
+        EXPECT_NE(app.Err().find(c.inErr), std::string::npos) << app.Err();
+    }
+}
+
+TEST_F(ExecutableTest, HeadlessRunWithoutFramesStopsCleanlyOnSigtermAndSigint) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const auto data = temp.path() / ("d" + std::to_string(signal));
+        Child app({"--headless", "--data-dir", data.string()}, temp.path());
+        ASSERT_TRUE(app.started());
+        // The data folder is made after the stop handlers are in place: once it exists, a signal
+        // asks the loop to stop instead of killing the process.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::filesystem::exists(data) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(std::filesystem::exists(data));
+        app.Signal(signal);
+        EXPECT_EQ(app.Wait(), 0) << app.Err();
+    }
+}
+
+}  // namespace
