@@ -33,11 +33,11 @@ TEST_F(TaskTest, WorkerResultsComeBackOnTheMainThread) {
         EXPECT_EQ(t.Result(), "done");
         continued = true;
     });
-    ASSERT_TRUE(player.RunUntil([&] { return continued; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return continued; }, 600));
     EXPECT_NE(workerThread, std::this_thread::get_id());
 
     auto chained = AddOneOnWorker(41);
-    ASSERT_TRUE(player.RunUntil([&] { return chained.IsCompleted(); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return chained.IsCompleted(); }, 600));
     EXPECT_EQ(chained.Result(), 42);
 }
 
@@ -55,7 +55,7 @@ TEST_F(TaskTest, FailuresTravelToTheAwaiter) {
         co_return std::string("no error");
     };
     auto t = outer();
-    ASSERT_TRUE(player.RunUntil([&] { return t.IsCompleted(); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return t.IsCompleted(); }, 600));
     EXPECT_EQ(t.Result(), "caught disk full");
 }
 

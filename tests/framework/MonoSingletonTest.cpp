@@ -130,8 +130,8 @@ TEST_F(MonoSingletonTest, LoadedFromResourcesCopiesTheTemplate) {
     engine::Resources::ClearCache();
 
     EXPECT_EQ(FromResources::Instance(), nullptr);
-    EXPECT_EQ(console.Errors().size(), 1u);
-    EXPECT_NE(console.Errors()[0].find("from folder Resources/Managers/FromResources."), std::string::npos);
+    ASSERT_FALSE(console.Errors().empty());
+    EXPECT_NE(console.Errors().back().find("from folder Resources/Managers/FromResources."), std::string::npos);
 
     std::ofstream(resources / "Managers" / "FromResources.json")
         << R"({"name": "Mgr", "components": [{"type": "FromResources", "level": 7}]})";

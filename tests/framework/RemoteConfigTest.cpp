@@ -57,7 +57,7 @@ protected:
     // Starts remote configuration and waits until `done`.
     void FetchUntil(const std::function<bool()>& done) {
         FirebaseUtil::InitRemoteConfig(true);
-        ASSERT_TRUE(player.RunUntil(done, 1200));
+        ASSERT_TRUE(RunUntil(done, 1200));
     }
     static std::string Read(const std::string& path) {
         std::ifstream in(path);
@@ -110,7 +110,7 @@ TEST_F(RemoteConfigTest, AnEmptyOrBrokenValueKeepsTheCurrentObject) {
     Remote(R"({"sl_quality_config": "{\"memory_low\": "})");
     done = false;
     FirebaseUtil::FetchRemoteValue(0, false, nullptr);
-    ASSERT_TRUE(player.RunUntil([&] { return done; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return done; }, 600));
     EXPECT_EQ(GameConfig::GetConfig<QualityConfig>(), before);
 }
 
@@ -123,7 +123,7 @@ TEST_F(RemoteConfigTest, AFailedStartFetchIsRetriedEveryTenSeconds) {
     sdk::cloud::RemoteConfigService::Instance().SetFailFetches(false);
     Frames(200);  // 8.3 s: the retry is not due yet
     EXPECT_EQ(GameConfig::GetConfig<QualityConfig>()->memory_medium, 6000);
-    ASSERT_TRUE(player.RunUntil([] { return GameConfig::GetConfig<QualityConfig>()->memory_medium == 7000; }, 400));
+    ASSERT_TRUE(RunUntil([] { return GameConfig::GetConfig<QualityConfig>()->memory_medium == 7000; }, 400));
 }
 
 TEST_F(RemoteConfigTest, TypedReadsNeedTheBackendAndNarrowToThirtyTwoBits) {
@@ -131,7 +131,7 @@ TEST_F(RemoteConfigTest, TypedReadsNeedTheBackendAndNarrowToThirtyTwoBits) {
     FirebaseUtil::InitSetDefaultParams();
     bool fetched = false;
     FirebaseUtil::FetchRemoteValue(0, false, [&] { fetched = true; });
-    ASSERT_TRUE(player.RunUntil([&] { return fetched; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
     EXPECT_EQ(FirebaseUtil::GetRemoteLongValue("big"), 4294967301LL);
     EXPECT_EQ(FirebaseUtil::GetRemoteIntValue("big"), 5);
     EXPECT_EQ(FirebaseUtil::GetRemoteLongValue("frac"), 30);

@@ -29,7 +29,7 @@ protected:
     }
     template <typename T>
     bool Wait(const engine::Task<T>& t) {
-        return player.RunUntil([&] { return t.IsCompleted(); }, 600);
+        return RunUntil([&] { return t.IsCompleted(); }, 600);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <random>
 
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
@@ -15,6 +16,21 @@ EngineTest::EngineTest()
     engine::RegisterEngineComponents();
     engine::Application::SetPersistentDataPath(dataDir.path() / "data");
     engine::Time::SetTimeScale(1);
+}
+
+void EngineTest::Frames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (settleWorkers) engine::WorkerPool::WaitIdle();
+        player.Step(1.0 / 60.0);
+    }
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Frames(1);
+    }
+    return done();
 }
 
 EngineTest::~EngineTest() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,14 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
-    // Runs `frames` frames of 1/60 s.
-    void Frames(int frames = 1) { player.Run(frames); }
+    // Runs `frames` frames of 1/60 s. Before each frame the worker pool is let finish its jobs
+    // (unless settleWorkers is off), so results handed back from workers arrive at a fixed frame
+    // whatever the machine's load.
+    void Frames(int frames = 1);
+    // Runs frames until `done` holds, at most `maxFrames`; workers settle before each frame.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+    bool settleWorkers = true;
 
     TempFolder dataDir;
     ConsoleCapture console;
