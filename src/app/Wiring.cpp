@@ -2,11 +2,17 @@
 
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
+#include "framework/config/GameConfig.h"
+#include "framework/core/FrameworkComponents.h"
+#include "framework/core/GameLaunch.h"
 
 namespace ph::app {
 
 void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
-    // Nothing to wire yet: the game's layers will register and start here.
+    RegisterFrameworkComponents();
+    // Remote-configuration sections exist with their defaults before any scene loads.
+    GameConfig::InitGameConfig();
+    GameLaunch::Launch();
 }
 
 }  // namespace ph::app
