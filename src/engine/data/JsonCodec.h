@@ -88,6 +88,10 @@ concept HasAdapter = !requires { JsonAdapter<T>::kUndefined; };
 struct ProbeVisitor {
     template <typename V>
     void operator()(std::string_view, V&) {}
+    template <typename V>
+    void WriteOnly(std::string_view, const V&) {}
+    template <typename G, typename S>
+    void Property(std::string_view, G&&, S&&) {}
 };
 
 template <typename T>
@@ -168,6 +172,16 @@ struct WriteVisitor {
         }
         out[std::string(name)] = json::Write(value, opt);
     }
+    // A value that is written for information and never read back (a count, say).
+    template <typename V>
+    void WriteOnly(std::string_view name, const V& value) {
+        out[std::string(name)] = json::Write(value, opt);
+    }
+    // A member reached through a getter (for writing) and a setter (for reading).
+    template <typename G, typename S>
+    void Property(std::string_view name, G&& get, S&&) {
+        out[std::string(name)] = json::Write(get(), opt);
+    }
 };
 
 struct ReadVisitor {
@@ -193,6 +207,24 @@ struct ReadVisitor {
         } else {
             json::Read(*member, value, opt, memberPath);
         }
+    }
+    template <typename V>
+    void WriteOnly(std::string_view, const V&) {}
+    template <typename G, typename S>
+    void Property(std::string_view name, G&&, S&& set) {
+        std::decay_t<std::invoke_result_t<G>> value{};
+        const Json* member = FindMember(in, name, opt.caseInsensitiveNames);
+        if (member == nullptr) return;
+        if (opt.lenient) {
+            try {
+                json::Read(*member, value, opt, path + "." + std::string(name));
+            } catch (const ReadError&) {
+                return;
+            }
+        } else {
+            json::Read(*member, value, opt, path + "." + std::string(name));
+        }
+        set(std::move(value));
     }
 };
 

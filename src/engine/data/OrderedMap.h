@@ -11,6 +11,8 @@ namespace engine {
 template <typename K, typename V>
 class OrderedMap {
 public:
+    using key_type = K;
+    using mapped_type = V;
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;

@@ -1,0 +1,64 @@
+#include <cstdio>
+#include <random>
+
+#include "game/content/map/LevelData.h"
+#include "game/content/map/MapLevelData.h"
+#include "game/content/map/MapMainLevelData.h"
+#include "game/content/map/MatchLevelData.h"
+#include "game/content/map/MatchTreasuresData.h"
+
+namespace ph {
+namespace Map {
+
+std::string AnimationTreasuresItem::MakeID(const std::string& name, float x, float y) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f%.2f", static_cast<double>(x), static_cast<double>(y));
+    return name + buf;
+}
+
+int LevelData::ReturnAllCount() const {
+    int sum = 0;
+    for (const auto& [name, count] : findItemAndCount) sum += count;
+    return sum;
+}
+
+int LevelData::AllCount() {
+    if (allCount == 0) allCount = ReturnAllCount();
+    return allCount;
+}
+
+const std::vector<std::string>& MapLevelData::NotNeedCommonAnimation() {
+    if (!notNeedCommonAnimation) {
+        std::vector<std::string> names = noNeedSyncAnimation;
+        for (const auto& group : needSyncAnimation) names.insert(names.end(), group.begin(), group.end());
+        notNeedCommonAnimation = std::move(names);
+    }
+    return *notNeedCommonAnimation;
+}
+
+std::string MatchLevelData::GetItemName(const std::string& id) const {
+    auto it = nameAndILData.find(id);
+    return it == nameAndILData.end() ? id : it->second.GetData();
+}
+
+int MapMainLevelData::ReturnPassCount() const {
+    int sum = 0;
+    for (const auto& [name, count] : findItemAndCount) sum += count;
+    return sum;
+}
+
+}  // namespace Map
+
+std::optional<std::string> MatchTreasuresData::GetARandomTreasuresName() const {
+    std::vector<const std::string*> open;
+    for (const auto& t : treasuresStateList) {
+        if (!t.haveFind) open.push_back(&t.treasureName);
+    }
+    if (open.empty()) return std::nullopt;
+    // Every treasure not found yet can be drawn, the last one included.
+    std::mt19937 gen{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, open.size() - 1);
+    return *open[pick(gen)];
+}
+
+}  // namespace ph

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/localization/ILUtil.h"
+#include "framework/storage/SerializeTools.h"
+#include "game/content/map/LevelData.h"
+#include "game/content/map/MapLevelData.h"
+#include "game/content/map/MapMainLevelData.h"
+#include "game/content/map/MatchLevelData.h"
+#include "game/content/map/MatchTreasuresData.h"
+
+namespace ph {
+namespace {
+
+constexpr const char* kPositions = R"({
+  "cameraPos": {"x": 12.5, "y": 30.0},
+  "unlockArea": [1, 2, 3, 4],
+  "gameType": 1,
+  "findItem": [{"ID": "a1", "prefabName": "anchor", "pos": {"x": 1.0, "y": 2.0}, "sortingOrder": 4}],
+  "findItemAndCount": {"shell": 3, "anchor": 1, "fish": 2},
+  "randomPosAndOder": [{"key": {"x": 5.0, "y": 6.0}, "value": 7, "rotat": 0.0}],
+  "randomItem": [{"ID": "r1", "prefabName": "fish", "pos": {"x": 0.0, "y": 0.0}, "sortingOrder": 0}],
+  "ILDatas": {"shell": {"en": "Shell", "fr": "Coquillage"}, "anchor": {"en": "Anchor"}},
+  "somethingNew": true
+})";
+
+TEST(MapRecordsTest, APositionsFileReadsInFileOrderWithItsDefaults) {
+    auto level = SerializeTools::JsonConvertStringToObj<Map::LevelData>(kPositions);
+    EXPECT_EQ(level.cameraSize, 6);  // missing
+    EXPECT_EQ(level.cameraPos, (engine::Vector2{12.5f, 30}));
+    EXPECT_EQ(level.unlockArea, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(level.gameType, GameType::FindIt);
+    ASSERT_EQ(level.findItem.size(), 1u);
+    EXPECT_EQ(level.findItem[0], (Map::LevelItemData{"a1", "anchor", 1, 2, 4}));
+    EXPECT_EQ(level.randomPosAndOder[0].value, 7);
+    EXPECT_EQ(level.AllCount(), 6);
+    std::vector<std::string> names;
+    for (const auto& [name, il] : level.ILDatas) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"shell", "anchor"}));
+
+    ILUtil::SetCurrentLanguage(ILLanguage::French);
+    EXPECT_EQ(level.ILDatas.at("shell").GetData(), "Coquillage");
+    EXPECT_EQ(level.ILDatas.at("anchor").GetData(), "Anchor");  // English when the language is empty
+    ILUtil::SetCurrentLanguage(ILLanguage::English);
+}
+
+TEST(MapRecordsTest, TheOpeningCameraSizeIsAtLeastAboveFive) {
+    struct Case {
+        const char* text;
+        float size;
+    };
+    for (const Case& c : std::vector<Case>{{R"({"cameraSize": 5})", 6}, {R"({"cameraSize": 4.0})", 6},
+                                           {R"({"cameraSize": 5.5})", 5.5f}, {R"({})", 6}}) {
+        EXPECT_EQ(SerializeTools::JsonConvertStringToObj<Map::LevelData>(c.text).cameraSize, c.size) << c.text;
+    }
+}
+
+TEST(MapRecordsTest, AnEmptyCountTableIsRecomputedOnEveryCall) {
+    Map::LevelData level;
+    EXPECT_EQ(level.AllCount(), 0);
+    level.findItemAndCount["shell"] = 2;
+    EXPECT_EQ(level.AllCount(), 2);
+    level.findItemAndCount["fish"] = 5;
+    EXPECT_EQ(level.AllCount(), 2);  // cached once not 0
+}
+
+TEST(MapRecordsTest, ProgressRecordsCarryTheirWrittenOnlyCounts) {
+    Map::MapMainLevelData findIt;
+    findIt.findItemAndCount["anim"] = 2;
+    EXPECT_EQ(findIt.FindAllCount(), 2);
+    const std::string text = SerializeTools::JsonConvertObjToString(findIt);
+    EXPECT_EQ(text,
+              "{\n  \"findItemID\": [],\n  \"findItemAndCount\": {\n    \"anim\": 2\n  },\n  \"randomItem\": [],\n"
+              "  \"findAnimationTreasures\": [],\n  \"FindAllCount\": 2\n}");
+    auto back = SerializeTools::JsonConvertStringToObj<Map::MapMainLevelData>(
+        R"({"FindAllCount": 99, "findItemAndCount": {"a": 1}})");
+    EXPECT_EQ(back.FindAllCount(), 1);
+    EXPECT_EQ(Map::MapMainLevelData::RecordName("ocean"), "ocean_FindIt");
+
+    MatchTreasuresData match;
+    match.treasuresStateList = {{"crab", false}, {"star", true}};
+    EXPECT_NE(SerializeTools::JsonConvertObjToString(match).find("\"Allcount\": 2"), std::string::npos);
+    EXPECT_EQ(MatchTreasuresData::RecordName("ocean"), "ocean_Match");
+}
+
+TEST(MapRecordsTest, MapDataAndMatchNames) {
+    auto map = SerializeTools::JsonConvertStringToObj<Map::MapLevelData>(
+        R"({"mapPosW": 4, "mapPosH": 4, "needSyncAnimation": [["a", "b"], ["c"]], "noNeedSyncAnimation": ["d"]})");
+    EXPECT_EQ(map.NotNeedCommonAnimation(), (std::vector<std::string>{"d", "a", "b", "c"}));
+
+    auto match = SerializeTools::JsonConvertStringToObj<Map::MatchLevelData>(
+        R"({"orthographic_size": 7, "fixedTreasureAndPos": {"crab": {"pos1": {"pos": {"x": 1, "y": 2}, "sortingOrder": 3},)"
+        R"( "pos2": {"pos": {"x": 4, "y": 5}}}}, "nameAndILData": {"crab": {"en": "Crab"}}})");
+    EXPECT_EQ(match.orthographic_size, 7);
+    EXPECT_EQ(match.fixedTreasureAndPos.at("crab").pos2.pos, (engine::Vector2{4, 5}));
+    EXPECT_EQ(match.GetItemName("crab"), "Crab");
+    EXPECT_EQ(match.GetItemName("kelp"), "kelp");
+    EXPECT_EQ(SerializeTools::JsonConvertStringToObj<Map::MatchLevelData>("{}").orthographic_size, 9);
+}
+
+TEST(MapRecordsTest, EveryTreasureNotFoundCanBeDrawnForTheHint) {
+    MatchTreasuresData match;
+    match.treasuresStateList = {{"crab", true}, {"star", false}, {"kelp", false}};
+    std::set<std::string> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(*match.GetARandomTreasuresName());
+    EXPECT_EQ(drawn, (std::set<std::string>{"star", "kelp"}));
+    match.treasuresStateList = {{"crab", true}};
+    EXPECT_FALSE(match.GetARandomTreasuresName().has_value());
+}
+
+}  // namespace
+}  // namespace ph
