@@ -1,45 +1,70 @@
 #include "framework/localization/ILData.h"
 
 #include "framework/localization/ILUtil.h"
+#include "framework/localization/Multilingual.h"
+#include "framework/localization/RightToLeft.h"
 
 namespace ph {
+namespace {
 
-const std::string& ILData::Get(ILLanguage language) const {
+// One table of the language → field choice for both records.
+template <typename R>
+const std::string& FieldOf(const R& r, ILLanguage language, const std::string& chinese, const std::string& japanese) {
     switch (language) {
-        case ILLanguage::English: return en;
-        case ILLanguage::Chinese: return zh;
-        case ILLanguage::ChineseTW: return zh_TW;
-        case ILLanguage::Japanese: return ja;
-        case ILLanguage::Korean: return ko;
-        case ILLanguage::French: return fr;
-        case ILLanguage::German: return de;
-        case ILLanguage::Russian: return ru;
-        case ILLanguage::Italian: return it;
-        case ILLanguage::Portuguese: return pt;
-        case ILLanguage::Spanish: return es;
-        case ILLanguage::Dutch: return nl;
-        case ILLanguage::Vietnamese: return vi;
-        case ILLanguage::Turkish: return tr;
-        case ILLanguage::Indonesian: return id;
-        case ILLanguage::Polish: return pl;
-        case ILLanguage::Malay: return ms;
-        case ILLanguage::Thai: return th;
-        case ILLanguage::Greek: return el;
-        case ILLanguage::Arabic: return ar;
-        case ILLanguage::Hebrew: return he;
-        case ILLanguage::Swedish: return sv;
-        case ILLanguage::Danish: return da;
-        case ILLanguage::Norwegian: return no;
-        case ILLanguage::Finnish: return fi;
-        case ILLanguage::Icelandic: return _is;
-        case ILLanguage::Filipino: return fil;
+        case ILLanguage::English: return r.en;
+        case ILLanguage::Chinese: return chinese;
+        case ILLanguage::ChineseTW: return r.zh_TW;
+        case ILLanguage::Japanese: return japanese;
+        case ILLanguage::Korean: return r.ko;
+        case ILLanguage::French: return r.fr;
+        case ILLanguage::German: return r.de;
+        case ILLanguage::Russian: return r.ru;
+        case ILLanguage::Italian: return r.it;
+        case ILLanguage::Portuguese: return r.pt;
+        case ILLanguage::Spanish: return r.es;
+        case ILLanguage::Dutch: return r.nl;
+        case ILLanguage::Vietnamese: return r.vi;
+        case ILLanguage::Turkish: return r.tr;
+        case ILLanguage::Indonesian: return r.id;
+        case ILLanguage::Polish: return r.pl;
+        case ILLanguage::Malay: return r.ms;
+        case ILLanguage::Thai: return r.th;
+        case ILLanguage::Greek: return r.el;
+        case ILLanguage::Arabic: return r.ar;
+        case ILLanguage::Hebrew: return r.he;
+        case ILLanguage::Swedish: return r.sv;
+        case ILLanguage::Danish: return r.da;
+        case ILLanguage::Norwegian: return r.no;
+        case ILLanguage::Finnish: return r.fi;
+        case ILLanguage::Icelandic: return r._is;
+        case ILLanguage::Filipino: return r.fil;
     }
-    return en;
+    return r.en;
 }
 
+}  // namespace
+
+const std::string& ILData::Get(ILLanguage language) const { return FieldOf(*this, language, zh_CN, jp); }
+
+const std::string& Multilingual::Get(ILLanguage language) const { return FieldOf(*this, language, zh, ja); }
+
 std::string ILData::GetData() const {
-    const std::string& text = Get(ILUtil::CurrentLanguage());
+    const ILLanguage language = ILUtil::CurrentLanguage();
+    std::string text = Get(language);
+    if (language == ILLanguage::Arabic || language == ILLanguage::Hebrew) text = RightToLeft::ReverseCharacter(text);
     return text.empty() ? en : text;
+}
+
+std::string ILData::ToString() const {
+    struct Lister {
+        std::string out;
+        void operator()(std::string_view name, const std::string& value) {
+            out += out.empty() ? std::string() : std::string(", ");
+            out += std::string(name) + ": " + value;
+        }
+    } lister;
+    const_cast<ILData*>(this)->Fields(lister);
+    return lister.out;
 }
 
 }  // namespace ph

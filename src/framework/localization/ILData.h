@@ -1,6 +1,8 @@
 #pragma once
-// Texts of level content in every language: one field per language, keyed by the short codes
-// "en" … "fil" ("_is" for Icelandic). GetData gives the current language's text, English when empty.
+// Texts of level content in every language (item names of a picture): one field per language,
+// keyed by the short codes "en" … "fil" ("zh_CN" and "jp" for Chinese and Japanese, "_is" for
+// Icelandic). GetData gives the current language's text, English when empty; Arabic and Hebrew
+// texts are stored left to right and come back reversed, code point by code point.
 
 #include <string>
 
@@ -9,27 +11,29 @@
 namespace ph {
 
 struct ILData {
-    std::string en, zh, zh_TW, ja, ko, fr, de, ru, it, pt, es, nl, vi, tr, id, pl, ms, th, el, ar, he, sv, da, no,
+    std::string en, fr, jp, ko, pt, es, de, ru, it, zh_CN, zh_TW, nl, vi, tr, id, pl, ms, th, el, ar, he, sv, da, no,
         fi, _is, fil;
 
     // The text of a language (any value outside the 27 gives English).
     const std::string& Get(ILLanguage language) const;
     // The current game language's text; English when that is empty.
     std::string GetData() const;
+    // "en: …, fr: …, jp: …" with every field in order.
+    std::string ToString() const;
 
     template <typename V>
     void Fields(V& v) {
         v("en", en);
-        v("zh", zh);
-        v("zh_TW", zh_TW);
-        v("ja", ja);
-        v("ko", ko);
         v("fr", fr);
+        v("jp", jp);
+        v("ko", ko);
+        v("pt", pt);
+        v("es", es);
         v("de", de);
         v("ru", ru);
         v("it", it);
-        v("pt", pt);
-        v("es", es);
+        v("zh_CN", zh_CN);
+        v("zh_TW", zh_TW);
         v("nl", nl);
         v("vi", vi);
         v("tr", tr);
