@@ -147,6 +147,10 @@ void FirebaseUtil::LogMessage(std::string_view message) {
     if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().Log(message);
 }
 
+void FirebaseUtil::SetCustomData(const std::string& key, const std::string& value) {
+    if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().SetCustomKey(key, value);
+}
+
 void FirebaseUtil::CrashReportLog(std::string_view line) {
     if (HasFirebaseInit()) sdk::cloud::CrashReporter::Instance().Log(line);
 }

@@ -75,6 +75,8 @@ public:
     static void LogException(const std::exception& exception, std::string_view log = {});
     // The message to the game log as an error, and to the crash reporter's log when ready.
     static void LogMessage(std::string_view message);
+    // A crash-report custom key, once the backend is ready.
+    static void SetCustomData(const std::string& key, const std::string& value);
     // A line in the crash reporter's log (a breadcrumb), once the backend is ready.
     static void CrashReportLog(std::string_view line);
     // One console line per key: "key:" + key + ", value:" + value.

@@ -1,0 +1,89 @@
+#pragma once
+// Owns the player record for the whole run: loads it at start, falls back to a default record when
+// the file cannot be read (keeping the bad file aside), and saves the whole file on every change.
+
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "framework/core/Singleton.h"
+#include "game/content/ELevelType.h"
+#include "game/state/BonusItem.h"
+#include "game/state/PlayerData.h"
+
+namespace ph {
+
+class OneTypesLevelConfig;
+class CloudPlayerData;
+
+class PlayerDataMgr : public Singleton<PlayerDataMgr> {
+public:
+    PlayerDataMgr();
+
+    // The record; a default record until ReadPlayerData replaces it.
+    PlayerData playerData;
+
+    // ReadPlayerData, then the progress repair in the background.
+    void InitData();
+    void ReadPlayerData();
+    // Writes the record atomically; false (logged) when the write failed.
+    bool SaveOrCreatPlayerData();
+    const std::string& JsonPath() const { return JsonPath_; }
+
+    // Progress.
+    void InitThisType(const OneTypesLevelConfig& stageLevelConfig, bool save);
+    // The entry of a type, made from the type's catalogue (no catalogue: no levels) when missing.
+    PlayerThisTypeLevelData& GetPlayerThisTypeLevelData(ELevelType levelType);
+    // The 1-based number of the find-it level the player is at.
+    int GetFindItPlayLevelCount();
+    bool GetIsPlayedLevel(ELevelType levelType, int levelIndex);
+    void CompleteLevel(ELevelType levelType, int levelIndex, bool isLockNextLevel);
+    void AddPlayerLevelCount(bool save);
+    void AddMainLevelCount(bool save);
+    // Raises the find-it played count to the number of passed levels once the asset cache is ready.
+    engine::Task<void> TryFixPlayerMainProgress();
+    // Overwrites local progress from the player's cloud document.
+    void RestorePlayerProgress(const CloudPlayerData& cloud);
+
+    // Coins and props.
+    int Coin() const { return playerData.Coin; }
+    void SetCoin(int value);
+    int MagnifierCount() const { return playerData.MagnifierCount; }
+    void SetMagnifierCount(int value);
+    int TimerCount() const { return playerData.TimerCount; }
+    void SetTimerCount(int value);
+    void AddCoin(const std::string& category, int count, bool isIapCoin);
+    // Spends coins; refused (false, nothing changed or reported) when the balance cannot cover it.
+    bool CostCoin(const std::string& category, int count);
+    void CheatSetCoin(int value) { SetCoin(value); }
+    // The count of a prop; -1 for any other id, coins included.
+    int GetItemCount(PropsType id) const;
+    void SetItemCount(PropsType id, int count);
+    void GetBonus(const std::vector<BonusItem>& bonusItems, const std::string& category);
+    void GetBonus(const BonusItem& bonusItem, const std::string& category);
+
+    // Flags and identity.
+    bool IsNoAD() const { return playerData.IsNoAd; }
+    void SetIsNoAD(bool value);
+    void SetPlayerIsPayer(bool isPayer);
+    void AddPlayerPayMoney(double payMoney);
+    bool HasFreeTrial() const { return playerData.HasFreeTrial; }
+    void SetUUID(const std::string& uuid);
+
+    // For tests: a default record, and the record path of the current data folder.
+    void ResetForTests();
+
+    // The find-it played count without creating anything (used while the record is written).
+    int FindItPlayedCountNoCreate() const;
+    bool writing() const { return writing_; }
+
+private:
+    PlayerThisTypeLevelData* FindType(ELevelType type);
+    void RestorePlayerTypeProgress(ELevelType type, const std::vector<int>& passes, int count);
+    void RepairPlayedCount(PlayerThisTypeLevelData& entry, bool logIt);
+
+    std::string JsonPath_;
+    bool writing_ = false;
+};
+
+}  // namespace ph

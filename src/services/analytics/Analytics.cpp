@@ -1,0 +1,29 @@
+#include "services/analytics/Analytics.h"
+
+namespace ph {
+namespace {
+
+std::vector<Analytics::Call>& Calls() {
+    static std::vector<Analytics::Call> calls;
+    return calls;
+}
+
+}  // namespace
+
+void Analytics::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {
+    Calls().push_back({"SetUserProperty", {propertyName, propertyValue}});
+}
+
+void Analytics::EarnVirtualCurrency(const std::string& name, int value, const std::string& category, int balance) {
+    Calls().push_back({"EarnVirtualCurrency", {name, std::to_string(value), category, std::to_string(balance)}});
+}
+
+void Analytics::SpendVirtualCurrency(const std::string& name, int value, const std::string& category, int balance) {
+    Calls().push_back({"SpendVirtualCurrency", {name, std::to_string(value), category, std::to_string(balance)}});
+}
+
+const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls(); }
+
+void Analytics::ClearRecordedCalls() { Calls().clear(); }
+
+}  // namespace ph

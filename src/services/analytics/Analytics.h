@@ -1,0 +1,27 @@
+#pragma once
+// The analytics facade's entry points that the game state calls. Placeholder until the analytics
+// service exists: every call is recorded (and visible to tests) instead of being sent.
+
+#include <string>
+#include <vector>
+
+namespace ph {
+
+class Analytics {
+public:
+    struct Call {
+        std::string name;                // the operation, e.g. "SetUserProperty"
+        std::vector<std::string> args;  // its arguments as text
+    };
+
+    static void SetUserProperty(const std::string& propertyName, const std::string& propertyValue);
+    static void EarnVirtualCurrency(const std::string& virtual_currency_name, int value,
+                                    const std::string& item_category, int balance);
+    static void SpendVirtualCurrency(const std::string& virtual_currency_name, int value,
+                                     const std::string& item_category, int balance);
+
+    static const std::vector<Call>& RecordedCalls();
+    static void ClearRecordedCalls();
+};
+
+}  // namespace ph

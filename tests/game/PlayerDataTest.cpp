@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/AtomicFile.h"
+#include "framework/assets/GameAssetMgr.h"
+#include "framework/core/EventMgr.h"
+#include "framework/core/events/CoinChangeEvent.h"
+#include "framework/storage/NativeDataManager.h"
+#include "game/modes/ChallengeGameProgress.h"
+#include "game/state/GameGlobalData.h"
+#include "game/state/PlayerDataMgr.h"
+#include "services/analytics/Analytics.h"
+#include "services/cloud/CloudPlayerData.h"
+#include "support/EngineTest.h"
+
+namespace ph {
+namespace {
+
+std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type, int levels) {
+    auto c = std::make_shared<OneTypesLevelConfig>();
+    c->levelsType = type;
+    for (int i = 0; i < levels; ++i) c->level_datas.push_back(LevelData{"map" + std::to_string(i), "", {}});
+    return c;
+}
+
+class PlayerDataTest : public test_support::EngineTest {
+protected:
+    PlayerDataTest() {
+        GameGlobalData::Instance().ResetForTests();
+        NativeDataManager::ResetForTests();
+        Analytics::ClearRecordedCalls();
+        CloudPlayerData::ClearRecordedUploads();
+        mgr.ResetForTests();
+    }
+    ~PlayerDataTest() override {
+        GameAssetMgr::SetCacheFinishedForTests(true);
+        NativeDataManager::ResetForTests();
+        GameGlobalData::Instance().ResetForTests();
+        mgr.ResetForTests();
+    }
+    void Catalogues(int findIt, int match) {
+        GameGlobalData::Instance().SetLevelConfig(ELevelType::Find_It, Catalogue(ELevelType::Find_It, findIt));
+        GameGlobalData::Instance().SetLevelConfig(ELevelType::Match, Catalogue(ELevelType::Match, match));
+    }
+    std::string FileText() const {
+        std::ifstream in(mgr.JsonPath());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void PutFile(const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(mgr.JsonPath()).parent_path());
+        std::ofstream(mgr.JsonPath()) << text;
+    }
+    std::string LastProperty(const std::string& name) const {
+        std::string value;
+        for (const auto& c : Analytics::RecordedCalls()) {
+            if (c.name == "SetUserProperty" && c.args[0] == name) value = c.args[1];
+        }
+        return value;
+    }
+
+    PlayerDataMgr& mgr = PlayerDataMgr::Instance();
+};
+
+TEST_F(PlayerDataTest, ANewRecordIsWrittenExactlyAsLaidOut) {
+    mgr.ReadPlayerData();
+    EXPECT_EQ(FileText(),
+              "{\n"
+              "  \"UUID\": null,\n"
+              "  \"IsNoAd\": false,\n"
+              "  \"IsPayer\": false,\n"
+              "  \"HasFreeTrial\": false,\n"
+              "  \"Subscription\": null,\n"
+              "  \"PayMoney\": 0.0,\n"
+              "  \"PlayedLevelCount\": 0,\n"
+              "  \"MainLevel\": 0,\n"
+              "  \"Coin\": 0,\n"
+              "  \"MagnifierCount\": 3,\n"
+              "  \"TimerCount\": 0,\n"
+              "  \"PlayerThisTypeLevelDatas\": []\n"
+              "}");
+    Catalogues(2, 0);
+    EXPECT_EQ(mgr.GetFindItPlayLevelCount(), 1);
+    EXPECT_NE(FileText().find("\"PlayerLevelDataList\": [\n        {\n          \"isOpened\": false,\n          \"Index\": 0,\n"
+                              "          \"PassedTimes\": 0,\n          \"IsOpened\": false\n        },"),
+              std::string::npos)
+        << FileText();
+    EXPECT_NE(FileText().find("\"LevelCount\": 2"), std::string::npos);
+}
+
+TEST_F(PlayerDataTest, ReadsAreTolerantAndTheSecondOpenedMemberWins) {
+    PutFile(R"({"Coin": 12, "somethingNew": 1, "PlayerThisTypeLevelDatas": [{"LevelType": 1, "PlayedLevelCount": 0,
+        "PlayerLevelDataList": [{"isOpened": false, "Index": 0, "PassedTimes": 2, "IsOpened": true}], "LevelCount": 9}]})");
+    const auto before = FileText();
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.playerData.Coin, 12);
+    EXPECT_EQ(mgr.playerData.MagnifierCount, 3);  // missing: the default
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 1u);
+    const auto& match = mgr.playerData.PlayerThisTypeLevelDatas[0];
+    EXPECT_EQ(match.LevelType, ELevelType::Match);
+    EXPECT_TRUE((*match.PlayerLevelDataList)[0].isOpened);
+    EXPECT_EQ(match.LevelCount(), 1);  // the written count is ignored
+    EXPECT_EQ(FileText(), before);     // loading never writes
+}
+
+TEST_F(PlayerDataTest, TheOpenedRuleFollowsTheFindItProgress) {
+    Catalogues(8, 8);
+    mgr.ReadPlayerData();
+    mgr.GetPlayerThisTypeLevelData(ELevelType::Find_It).PlayedLevelCount = 4;  // n = 5
+    auto& match = mgr.GetPlayerThisTypeLevelData(ELevelType::Match);
+    struct Case {
+        int index;
+        bool stored;
+        bool opened;
+    };
+    for (const Case& c : std::vector<Case>{{0, false, true}, {3, false, true}, {4, false, false},
+                                           {4, true, true}, {5, true, false}, {7, true, false}}) {
+        PlayerLevelData& level = *match.GetPlayerLevelData(c.index);
+        level.isOpened = c.stored;
+        EXPECT_EQ(level.IsOpened(), c.opened) << c.index;
+        EXPECT_EQ(level.isOpened, c.opened) << "the rule stores what it computes";
+    }
+}
+
+TEST_F(PlayerDataTest, FirstPassesMoveProgressAndReplaysOnlyCount) {
+    Catalogues(10, 5);
+    mgr.ReadPlayerData();
+    auto& findIt = mgr.GetPlayerThisTypeLevelData(ELevelType::Find_It);
+    findIt.PlayedLevelCount = 3;
+    for (int i = 0; i < 3; ++i) findIt.GetPlayerLevelData(i)->PassedTimes = 1;
+
+    mgr.CompleteLevel(ELevelType::Find_It, 3, false);
+    EXPECT_EQ(findIt.GetPlayerLevelData(3)->PassedTimes, 1);
+    EXPECT_EQ(mgr.playerData.PlayedLevelCount, 1);
+    EXPECT_EQ(mgr.playerData.MainLevel, 1);
+    EXPECT_EQ(findIt.PlayedLevelCount, 4);
+    EXPECT_FALSE(mgr.GetIsPlayedLevel(ELevelType::Find_It, 3));
+
+    mgr.CompleteLevel(ELevelType::Find_It, 1, false);
+    EXPECT_EQ(findIt.GetPlayerLevelData(1)->PassedTimes, 2);
+    EXPECT_EQ(mgr.playerData.PlayedLevelCount, 2);
+    EXPECT_EQ(mgr.playerData.MainLevel, 1);
+    EXPECT_EQ(findIt.PlayedLevelCount, 4);
+    EXPECT_TRUE(mgr.GetIsPlayedLevel(ELevelType::Find_It, 1));
+    EXPECT_EQ(CloudPlayerData::RecordedUploads().back().what, "all");
+
+    // A level that does not exist is reported, not thrown.
+    console.Clear();
+    mgr.CompleteLevel(ELevelType::Find_It, 99, false);
+    EXPECT_FALSE(console.Errors().empty());
+}
+
+TEST_F(PlayerDataTest, CountsNeverGoNegativeAndSpendsTheBalanceCannotCoverAreRefused) {
+    mgr.ReadPlayerData();
+    int coinEvents = 0;
+    int key = 0;
+    EventMgr::Instance().AddListener<CoinChangeEvent>(
+        EventMgr::EventDelegate<CoinChangeEvent>::Make(&key, [&](const CoinChangeEvent&) { ++coinEvents; }));
+    mgr.AddCoin("level_reward", 10, false);
+    EXPECT_EQ(GameGlobalData::Instance().NonIAPCoin(), 10);
+    EXPECT_TRUE(mgr.CostCoin("store", 4));
+    EXPECT_FALSE(mgr.CostCoin("store", 7));
+    EXPECT_EQ(mgr.Coin(), 6);
+    EXPECT_EQ(coinEvents, 2);
+    EXPECT_EQ(LastProperty("coin"), "6");
+    int spends = 0;
+    for (const auto& c : Analytics::RecordedCalls()) spends += c.name == "SpendVirtualCurrency";
+    EXPECT_EQ(spends, 1);
+    mgr.SetMagnifierCount(-3);
+    EXPECT_EQ(mgr.MagnifierCount(), 0);
+    EventMgr::Instance().RemoveListener<CoinChangeEvent>(
+        EventMgr::EventDelegate<CoinChangeEvent>::Make(&key, [](const CoinChangeEvent&) {}));
+}
+
+TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
+    mgr.ReadPlayerData();
+    mgr.SetMagnifierCount(2);
+    mgr.GetBonus(std::vector<BonusItem>{{PropsType::Coin, 100}, {PropsType::Magnifier, 1}}, "chest");
+    EXPECT_EQ(mgr.Coin(), 0);
+    EXPECT_EQ(mgr.MagnifierCount(), 3);
+    mgr.GetBonus(BonusItem{PropsType::Magnifier, -5}, "chest");
+    EXPECT_EQ(mgr.MagnifierCount(), 0);
+    EXPECT_EQ(mgr.GetItemCount(PropsType::Coin), -1);
+
+    struct Case {
+        const char* text;
+        bool ok;
+        int id;
+        int num;
+    };
+    for (const Case& c : std::vector<Case>{{"90001,2", true, 90001, 2},
+                                           {"Magnifier,2", true, 90001, 2},
+                                           {"Hourglasses,-1", true, 90002, -1},
+                                           {"Nothing,3", true, 0, 3},
+                                           {"90000,abc", false, 0, 0},
+                                           {"90001", false, 0, 0}}) {
+        auto item = BonusItem::Parse(c.text);
+        ASSERT_EQ(item.has_value(), c.ok) << c.text;
+        if (item) {
+            EXPECT_EQ(static_cast<int>(item->id), c.id) << c.text;
+            EXPECT_EQ(item->num, c.num) << c.text;
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, TheRepairRaisesThePlayedCountOnceTheCacheIsReady) {
+    Catalogues(6, 0);
+    mgr.ReadPlayerData();
+    auto& findIt = mgr.GetPlayerThisTypeLevelData(ELevelType::Find_It);
+    findIt.PlayedLevelCount = 2;
+    for (int i = 0; i < 5; ++i) findIt.GetPlayerLevelData(i)->PassedTimes = 1;
+    GameAssetMgr::SetCacheFinishedForTests(false);
+    console.Clear();
+    auto repair = mgr.TryFixPlayerMainProgress();
+    Frames(3);
+    EXPECT_EQ(findIt.PlayedLevelCount, 2);
+    GameAssetMgr::SetCacheFinishedForTests(true);
+    ASSERT_TRUE(RunUntil([&] { return repair.IsCompleted(); }));
+    EXPECT_EQ(findIt.PlayedLevelCount, 5);
+    EXPECT_EQ(console.Errors(), (std::vector<std::string>{"> 主线数据异常，记录值:2,理论值:5"}));
+}
+
+TEST_F(PlayerDataTest, RestoresFillWhatFitsAndOpenTheRestoredLevels) {
+    Catalogues(8, 8);
+    mgr.ReadPlayerData();
+    CloudPlayerData cloud;
+    cloud.uuid = "u1";
+    cloud.coin = -4;
+    cloud.main_level = 6;
+    cloud.main_pass_arr = {1, 2, 1};
+    cloud.match_pass_arr = {1, 1, 3};
+    cloud.c_balloon = 2;
+    mgr.RestorePlayerProgress(cloud);
+    auto& findIt = mgr.GetPlayerThisTypeLevelData(ELevelType::Find_It);
+    std::vector<int> passes;
+    for (int i = 0; i < 8; ++i) passes.push_back(findIt.GetPlayerLevelData(i)->PassedTimes);
+    EXPECT_EQ(passes, (std::vector<int>{1, 2, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(findIt.PlayedLevelCount, 3);
+    auto& match = mgr.GetPlayerThisTypeLevelData(ELevelType::Match);
+    EXPECT_EQ(match.GetPlayerLevelData(2)->PassedTimes, 3);
+    EXPECT_EQ(match.PlayedLevelCount, 3);
+    EXPECT_EQ(mgr.Coin(), 0);
+    EXPECT_EQ(mgr.playerData.UUID, "u1");
+    EXPECT_EQ(NativeDataManager::GetNativeData<ChallengeGameProgress>()->challengeTypeProgress[ChallengeType::Balloon], 2);
+
+    // More passes than levels: only the levels the catalogue has.
+    cloud.main_level = 50;
+    cloud.main_pass_arr.assign(50, 1);
+    mgr.RestorePlayerProgress(cloud);
+    EXPECT_EQ(findIt.PlayedLevelCount, 8);
+}
+
+TEST_F(PlayerDataTest, ABadFileIsKeptAsideAndAnInterruptedWriteKeepsTheOldOne) {
+    PutFile("{ broken");
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.playerData.MagnifierCount, 3);
+    std::ifstream aside(mgr.JsonPath() + ".bad");
+    EXPECT_TRUE(aside.good());
+    EXPECT_FALSE(console.Errors().empty());
+
+    mgr.SetCoin(7);
+    engine::AtomicFile::SetFailPointForTests(engine::AtomicFile::FailPoint::CrashBeforeRename);
+    mgr.SetCoin(8);
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.Coin(), 7);
+}
+
+TEST_F(PlayerDataTest, WithoutACatalogueATypeHasNoLevels) {
+    mgr.ReadPlayerData();
+    auto& match = mgr.GetPlayerThisTypeLevelData(ELevelType::Match);
+    EXPECT_EQ(match.LevelCount(), 0);
+    EXPECT_EQ(match.GetFirstLevel(), nullptr);
+    EXPECT_FALSE(mgr.GetIsPlayedLevel(ELevelType::Match, 0));
+    EXPECT_EQ(match.GetLevelPassed(0), 0);
+}
+
+}  // namespace
+}  // namespace ph
