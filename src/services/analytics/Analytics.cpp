@@ -3,8 +3,12 @@
 namespace ph {
 namespace {
 
+// The recording keeps the latest calls only, so a long run does not grow without bound.
+constexpr std::size_t kKept = 1000;
+
 std::vector<Analytics::Call>& Calls() {
     static std::vector<Analytics::Call> calls;
+    if (calls.size() >= kKept) calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
     return calls;
 }
 

@@ -3,8 +3,12 @@
 namespace ph {
 namespace {
 
+// The recording keeps the latest uploads only, so a long run does not grow without bound.
+constexpr std::size_t kKept = 1000;
+
 std::vector<CloudPlayerData::Upload>& Uploads() {
     static std::vector<CloudPlayerData::Upload> uploads;
+    if (uploads.size() >= kKept) uploads.erase(uploads.begin(), uploads.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
     return uploads;
 }
 
