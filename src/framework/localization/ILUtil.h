@@ -1,6 +1,10 @@
 #pragma once
-// The game language. The full localization layer (language choice from the device, translation
-// lookup, language change events) builds on this class.
+// The game language: chosen at start from the system language, changed on request (announced with
+// EventChangeLanguage), and the lookup of translation keys in the translation source.
+
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "framework/localization/ILLanguage.h"
 
@@ -8,8 +12,26 @@ namespace ph {
 
 class ILUtil {
 public:
+    static constexpr const char* MalayLanguageCode = "ms";
+    static constexpr const char* FilipinoLanguageCode = "fil";
+
+    // The translation source's name of each language.
+    static const std::map<ILLanguage, std::string>& LanguageDict();
+
     static ILLanguage CurrentLanguage() { return currentLanguage_; }
+    // Sets the language without announcing it (tests and the start-up path use ChangeLanguage).
     static void SetCurrentLanguage(ILLanguage language) { currentLanguage_ = language; }
+
+    // Picks the language from the system language and the device's language code.
+    static void InitGameLanguage();
+    // Sets the language, points the translation source at it and raises EventChangeLanguage.
+    static void ChangeLanguage(ILLanguage language);
+    // The key's text in the current language, prepared for right-to-left display when needed.
+    static std::string Translate(std::string_view termKey);
+    static bool CurrentIsRTLLanguage();
+
+    // Loads the translation source shipped in content/texts/translations.json (idempotent).
+    static bool LoadTranslationSource();
 
 private:
     static inline ILLanguage currentLanguage_ = ILLanguage::English;

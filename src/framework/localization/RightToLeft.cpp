@@ -1,5 +1,6 @@
 #include "framework/localization/RightToLeft.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace ph {
@@ -25,13 +26,48 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-std::string RightToLeft::ReverseCharacter(std::string_view text) {
+namespace {
+
+std::vector<std::string_view> CodePoints(std::string_view text) {
     std::vector<std::string_view> points;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = SequenceLength(text, i);
         points.push_back(text.substr(i, n));
         i += n;
     }
+    return points;
+}
+
+bool IsDigit(std::string_view p) { return p.size() == 1 && p[0] >= '0' && p[0] <= '9'; }
+bool IsSeparator(std::string_view p) { return p.size() == 1 && (p[0] == '.' || p[0] == ',' || p[0] == ':'); }
+
+}  // namespace
+
+std::string RightToLeft::PrepareForDisplay(std::string_view text) {
+    std::vector<std::string_view> points = CodePoints(text);
+    std::reverse(points.begin(), points.end());
+    // Put each number back in reading order.
+    for (std::size_t i = 0; i < points.size();) {
+        if (!IsDigit(points[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < points.size() && (IsDigit(points[j]) || (IsSeparator(points[j]) && j + 1 < points.size() &&
+                                                           IsDigit(points[j + 1])))) {
+            ++j;
+        }
+        std::reverse(points.begin() + static_cast<std::ptrdiff_t>(i), points.begin() + static_cast<std::ptrdiff_t>(j));
+        i = j;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (auto p : points) out.append(p);
+    return out;
+}
+
+std::string RightToLeft::ReverseCharacter(std::string_view text) {
+    std::vector<std::string_view> points = CodePoints(text);
     std::string out;
     out.reserve(text.size());
     for (auto it = points.rbegin(); it != points.rend(); ++it) out.append(*it);
