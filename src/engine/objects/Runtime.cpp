@@ -460,43 +460,32 @@ public:
     static void Quit(Component* c) { c->OnApplicationQuit(); }
 };
 
-void Runtime::DispatchFocus(bool focused) {
-    AppState::Get().focused = focused;
+template <typename F>
+void Runtime::DispatchToEnabled(const char* what, F call) {
     ++iterating_;
     ForEachEnabled(behaviours_, [&](Component* c) {
         try {
-            ApplicationEvents::Focus(c, focused);
+            call(c);
         } catch (const std::exception& e) {
-            LogCallbackFailure(typeid(*c), "OnApplicationFocus", e.what());
+            LogCallbackFailure(typeid(*c), what, e.what());
         }
     });
     --iterating_;
+}
+
+void Runtime::DispatchFocus(bool focused) {
+    AppState::Get().focused = focused;
+    DispatchToEnabled("OnApplicationFocus", [&](Component* c) { ApplicationEvents::Focus(c, focused); });
 }
 
 void Runtime::DispatchPause(bool paused) {
     AppState::Get().paused = paused;
-    ++iterating_;
-    ForEachEnabled(behaviours_, [&](Component* c) {
-        try {
-            ApplicationEvents::Pause(c, paused);
-        } catch (const std::exception& e) {
-            LogCallbackFailure(typeid(*c), "OnApplicationPause", e.what());
-        }
-    });
-    --iterating_;
+    DispatchToEnabled("OnApplicationPause", [&](Component* c) { ApplicationEvents::Pause(c, paused); });
 }
 
 void Runtime::DispatchQuit() {
     AppState::Get().quitting = true;
-    ++iterating_;
-    ForEachEnabled(behaviours_, [&](Component* c) {
-        try {
-            ApplicationEvents::Quit(c);
-        } catch (const std::exception& e) {
-            LogCallbackFailure(typeid(*c), "OnApplicationQuit", e.what());
-        }
-    });
-    --iterating_;
+    DispatchToEnabled("OnApplicationQuit", [](Component* c) { ApplicationEvents::Quit(c); });
 }
 
 // ---------------------------------------------------------------------------------------------

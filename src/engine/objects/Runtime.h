@@ -107,6 +107,8 @@ private:
     void SetActiveFlags(GameObject* object, std::vector<std::pair<Ref<GameObject>, bool>>& changes);
     void ApplyActiveChanges(const std::vector<std::pair<Ref<GameObject>, bool>>& changes);
     void CompactBehaviours();
+    template <typename F>
+    void DispatchToEnabled(const char* what, F call);
     void DestroyComponentNow(Component* c);
     // Destroys every root of the scenes, again for roots that OnDestroy made in them meanwhile.
     void DestroyRootsOf(const std::vector<Scene*>& scenes);

@@ -105,20 +105,24 @@ void PlayerDataMgr::InitThisType(const OneTypesLevelConfig& config, bool save) {
     if (save) SaveOrCreatPlayerData();
 }
 
-PlayerThisTypeLevelData& PlayerDataMgr::GetPlayerThisTypeLevelData(ELevelType levelType) {
-    if (PlayerThisTypeLevelData* entry = FindType(levelType)) return *entry;
+PlayerThisTypeLevelData& PlayerDataMgr::MakeType(ELevelType levelType, bool save) {
     std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig(levelType);
     if (config) {
         OneTypesLevelConfig typed = *config;
         typed.levelsType = levelType;
-        InitThisType(typed, true);
+        InitThisType(typed, save);
     } else {
         // No catalogue loaded: the type has no levels yet.
         playerData.PlayerThisTypeLevelDatas.emplace_back(levelType);
         playerData.PlayerThisTypeLevelDatas.back().InitPlayerThisTypeLevelData(nullptr);
-        SaveOrCreatPlayerData();
+        if (save) SaveOrCreatPlayerData();
     }
     return *FindType(levelType);
+}
+
+PlayerThisTypeLevelData& PlayerDataMgr::GetPlayerThisTypeLevelData(ELevelType levelType) {
+    if (PlayerThisTypeLevelData* entry = FindType(levelType)) return *entry;
+    return MakeType(levelType, true);
 }
 
 int PlayerDataMgr::GetFindItPlayLevelCount() {
@@ -193,18 +197,7 @@ engine::Task<void> PlayerDataMgr::TryFixPlayerMainProgress() {
 
 void PlayerDataMgr::RestorePlayerTypeProgress(ELevelType type, const std::vector<int>& passes, int count) {
     PlayerThisTypeLevelData* entry = FindType(type);
-    if (entry == nullptr) {
-        std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig(type);
-        if (config) {
-            OneTypesLevelConfig typed = *config;
-            typed.levelsType = type;
-            InitThisType(typed, false);
-        } else {
-            playerData.PlayerThisTypeLevelDatas.emplace_back(type);
-            playerData.PlayerThisTypeLevelDatas.back().InitPlayerThisTypeLevelData(nullptr);
-        }
-        entry = FindType(type);
-    }
+    if (entry == nullptr) entry = &MakeType(type, false);
     const int n = std::min(count, entry->LevelCount());
     for (int i = 0; i < n; ++i) {
         const int passed = i < static_cast<int>(passes.size()) ? passes[static_cast<std::size_t>(i)] : 0;

@@ -79,6 +79,8 @@ public:
 
 private:
     PlayerThisTypeLevelData* FindType(ELevelType type);
+    // Adds the entry of a type from its catalogue (no catalogue: no levels).
+    PlayerThisTypeLevelData& MakeType(ELevelType type, bool save);
     void RestorePlayerTypeProgress(ELevelType type, const std::vector<int>& passes, int count);
     void RepairPlayedCount(PlayerThisTypeLevelData& entry, bool logIt);
 
