@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/async/MainThread.h"
 #include "engine/core/Application.h"
 #include "engine/web/Url.h"
 #include "engine/web/WebRequest.h"
@@ -32,7 +31,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 class WebRequestTest : public test_support::EngineTest {
 protected:
     WebRequestTest() : saved_(WebRequest::DefaultTimeouts()) {
-        engine::MainThread::BindToCurrentThread();
         WebRequest::SetDefaultTimeouts({2000ms, 1000ms, 0ms});
     }
     ~WebRequestTest() override {

@@ -140,6 +140,12 @@ TEST_F(DownloadTest, AStorageUrlIsFetchedFromTheMainHostAndReplacesTheFileWhole)
     EXPECT_NE(
         std::find(lines.begin(), lines.end(), "download complete file path : " + file + "\n size : 4096"),
         lines.end());
+
+    console.Clear();
+    task->LogInfo("checked", engine::LogLevel::Info);
+    task->LogInfo("checked", engine::LogLevel::Error);
+    EXPECT_EQ(console.Errors(), std::vector<std::string>{">  [NetworkTools]::[ID:sample_map.bin, URL:" +
+                                                         mainHost.base() + kMap + "] checked"});
 }
 
 TEST_F(DownloadTest, OnlyTheLastAttemptGoesToTheFallbackHost) {

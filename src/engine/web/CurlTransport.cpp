@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -22,6 +23,9 @@
 
 namespace engine::detail {
 namespace {
+
+// The multi handle of the running transport; null before it starts and after it stopped.
+std::atomic<CURLM*> gRunning{nullptr};
 
 // The start of a failed reply's body that is kept when the body was meant for a file.
 constexpr std::size_t kFailedBodyLimit = 64 * 1024;
@@ -276,9 +280,11 @@ CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
         return;
     }
     impl_->thread = std::thread([impl = impl_.get()] { impl->Loop(); });
+    gRunning.store(impl_->multi.get());
 }
 
 CurlTransport::~CurlTransport() {
+    gRunning.store(nullptr);
     if (impl_->thread.joinable()) {
         {
             std::lock_guard lock(impl_->mutex);
@@ -304,8 +310,8 @@ void CurlTransport::Start(std::shared_ptr<WebTransfer> transfer) {
     curl_multi_wakeup(impl_->multi.get());
 }
 
-void CurlTransport::Wake() {
-    if (impl_->multi) curl_multi_wakeup(impl_->multi.get());
+void CurlTransport::WakeIfRunning() {
+    if (CURLM* multi = gRunning.load()) curl_multi_wakeup(multi);
 }
 
 void CurlTransport::Impl::Loop() {

@@ -85,7 +85,7 @@ void WebRequest::Detach() noexcept {
     if (transfer_->sent.load() && !transfer_->done) {
         transfer_->dropCallback.store(true);
         transfer_->abortRequested.store(true);
-        detail::CurlTransport::Instance().Wake();
+        detail::CurlTransport::WakeIfRunning();
     }
     transfer_.reset();
 }
@@ -143,7 +143,7 @@ Task<WebResponse> WebRequest::Send(Callback onDone) {
 void WebRequest::Abort() {
     if (!transfer_ || !transfer_->sent.load() || transfer_->done) return;
     transfer_->abortRequested.store(true);
-    detail::CurlTransport::Instance().Wake();
+    detail::CurlTransport::WakeIfRunning();
 }
 
 WebRequest::Method WebRequest::method() const {

@@ -73,8 +73,9 @@ public:
 
     // Queues a transfer (any thread).
     void Start(std::shared_ptr<WebTransfer> transfer);
-    // Makes the thread look at abort requests now (any thread).
-    void Wake();
+    // Makes the thread look at abort requests now (any thread). Does nothing once the transport has
+    // stopped at the end of the program (a request dropped then has nothing left to abort).
+    static void WakeIfRunning();
 
     ~CurlTransport();
     CurlTransport(const CurlTransport&) = delete;
