@@ -224,6 +224,33 @@ TEST_F(DownloadTest, BrokenRepliesFailWithoutLeavingFilesAndTheQueueGoesOn) {
     }
 }
 
+TEST_F(DownloadTest, ADownloadThatCannotBeMovedIntoPlaceFailsAfterItsAttempts) {
+    // A non-empty folder stands where the file should go: the complete side file cannot replace it.
+    std::filesystem::create_directories(DataFile("taken.bin/inside"));
+    auto task = Task("taken.bin", kScene, 2);
+    ASSERT_TRUE(NetworkTools::AddTask(task, false));
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_FALSE(outcomes[0].ok);
+    EXPECT_EQ(outcomes[0].message, "cannot move " + DataFile("taken.bin.download") + " into place");
+    EXPECT_EQ(mainHost.TotalHits() + fallbackHost.TotalHits(), 2);
+    EXPECT_TRUE(NoSideFiles(DataFile("taken.bin")));
+    EXPECT_TRUE(std::filesystem::is_directory(DataFile("taken.bin/inside")));
+    const auto reports = sdk::cloud::CrashReporter::Instance().reports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "File write data fail"), 2);
+}
+
+TEST_F(DownloadTest, MakeCorrectionsNameMovesTheSideFileOrSaysItIsMissing) {
+    DownLoadTask task(DataFile("m.bin"), kScene, 0, "", 0, 2, false);
+    EXPECT_FALSE(task.MakeCorrectionsName());
+    EXPECT_EQ(console.Errors(), std::vector<std::string>{"> 文件不存在：" + DataFile("m.bin.download")});
+
+    std::ofstream(DataFile("m.bin")) << "old";
+    std::ofstream(DataFile("m.bin.download")) << "new";
+    EXPECT_TRUE(task.MakeCorrectionsName());
+    EXPECT_EQ(ReadFile(DataFile("m.bin")), "new");
+    EXPECT_TRUE(NoSideFiles(DataFile("m.bin")));
+}
+
 TEST_F(DownloadTest, TasksRunByPriorityThenByPlaceInTheirList) {
     auto current = Task("current.bin", kScene);
     ASSERT_TRUE(NetworkTools::AddTask(current, false));
