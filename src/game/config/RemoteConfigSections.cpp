@@ -1,10 +1,12 @@
 // The one list of remote-configuration sections: InitGameConfig creates them in this order.
+#include "framework/assets/CDNConfig.h"
 #include "framework/config/GameConfig.h"
 #include "game/config/QualityConfig.h"
 
 namespace ph {
 
 void CreateRemoteConfigSections() {
+    GameConfig::CreateSection<CDNConfig>();
     GameConfig::CreateSection<QualityConfig>();
 }
 
