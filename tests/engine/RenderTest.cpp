@@ -6,9 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "RenderTestSupport.h"
 #include "engine/render/Screen.h"
+
 #include "engine/render/SdlContext.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/WindowRenderer.h"
 
 namespace {
@@ -105,6 +108,20 @@ TEST_F(RenderTest, InactiveDisabledAndInvisibleSpritesAreNotDrawn) {
     EXPECT_EQ(At(160, 100), kBlack);
     EXPECT_EQ(At(100, 160), kBlack);
     EXPECT_EQ(system.lastFrame().drawn, 0);
+}
+
+TEST_F(RenderTest, AtlasSpriteDrawsOnlyItsRectangleOfTheTexture) {
+    const auto description = nlohmann::json::parse(R"({"sprites": [
+        {"name": "right", "x": 100, "y": 0, "w": 100, "h": 100},
+        {"name": "left", "x": 0, "y": 0, "w": 100, "h": 100}]})");
+    auto atlas = engine::SpriteAtlas::Create(description, Split(kRed, kBlue), "in memory");
+    ASSERT_NE(atlas, nullptr);
+    SpriteObject(Solid(kWhite), {-2, 0, 0})->sprite = atlas->GetSprite("right");
+    SpriteObject(Solid(kWhite), {2, 0, 0})->sprite = atlas->GetSprite("left");
+    Draw();
+    for (const int x : {51, 60, 69}) EXPECT_EQ(At(x, 100), kBlue) << x;
+    for (const int x : {131, 140, 149}) EXPECT_EQ(At(x, 100), kRed) << x;
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u);
 }
 
 TEST_F(RenderTest, RotationTurnsCounterClockwiseAboutThePivot) {

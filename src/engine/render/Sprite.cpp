@@ -1,10 +1,20 @@
 #include "engine/render/Sprite.h"
 
+#include <sstream>
 #include <string>
 
 #include "engine/core/Console.h"
 
 namespace engine {
+namespace {
+
+std::string Describe(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    return out.str();
+}
+
+}  // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit) {
@@ -16,9 +26,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
                         rect.xMax() <= static_cast<float>(texture->width()) &&
                         rect.yMax() <= static_cast<float>(texture->height());
     if (!inside) {
-        Console::LogError("A sprite rectangle (" + std::to_string(rect.x) + ", " + std::to_string(rect.y) +
-                          ", " + std::to_string(rect.width) + " x " + std::to_string(rect.height) +
-                          ") does not fit the texture " + texture->name());
+        Console::LogError("A sprite rectangle " + Describe(rect) + " does not fit the texture " +
+                          texture->name());
         return nullptr;
     }
     if (!(pixelsPerUnit > 0)) {
