@@ -40,8 +40,11 @@ std::vector<Item> CollectSprites() {
                 continue;
             }
             const Transform* t = r->transform();
-            items.push_back(
-                {r, r->sprite.get(), t->position(), t->eulerZ(), t->lossyScale(), r->bounds(), go->layer()});
+            const Vector3 position = t->position();
+            const float angle = t->eulerZ();
+            const Vector3 scale = t->lossyScale();
+            items.push_back({r, r->sprite.get(), position, angle, scale, r->BoundsAt(position, angle, scale),
+                             go->layer()});
         }
         return false;
     });

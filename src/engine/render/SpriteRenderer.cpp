@@ -22,10 +22,12 @@ SpriteRenderer::SpriteRenderer() : creationIndex_(gNextCreation.fetch_add(1)) {}
 
 Bounds SpriteRenderer::bounds() const {
     const Transform* t = transform();
-    const Vector3 position = t->position();
+    return BoundsAt(t->position(), t->eulerZ(), t->lossyScale());
+}
+
+Bounds SpriteRenderer::BoundsAt(Vector3 position, float eulerZ, Vector3 scale) const {
     if (!sprite) return {position, {}};
     const Vector2 size = sprite->size();
-    const Vector3 scale = t->lossyScale();
     const float pivotX = flipX ? 1 - sprite->pivot.x : sprite->pivot.x;
     const float pivotY = flipY ? 1 - sprite->pivot.y : sprite->pivot.y;
     const float left = -pivotX * size.x * scale.x;
@@ -33,7 +35,7 @@ Bounds SpriteRenderer::bounds() const {
     const float bottom = -pivotY * size.y * scale.y;
     const float top = (1 - pivotY) * size.y * scale.y;
 
-    const float radians = t->eulerZ() * std::numbers::pi_v<float> / 180.0f;
+    const float radians = eulerZ * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     constexpr float kInf = std::numeric_limits<float>::infinity();

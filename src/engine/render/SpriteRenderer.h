@@ -31,6 +31,8 @@ public:
     // The world box around the drawn sprite, rotation and scale included (a point at the
     // object's position when there is no sprite).
     Bounds bounds() const;
+    // The same box for the object placed at a world position, z rotation and scale.
+    Bounds BoundsAt(Vector3 position, float eulerZ, Vector3 scale) const;
     // Increases with every SpriteRenderer made; the last tie-break of the draw order.
     std::uint64_t creationIndex() const { return creationIndex_; }
 
