@@ -15,12 +15,14 @@ namespace {
 std::mutex gMutex;
 int gHolders = 0;
 bool gVideoReady = false;
+std::string gVideoError;
 
 bool Acquire() {
     std::lock_guard lock(gMutex);
     if (gHolders++ == 0) {
+        // Without video, off-screen drawing still works; a window reports the reason.
         gVideoReady = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (!gVideoReady) Console::LogError(std::string("SDL video did not start: ") + SDL_GetError());
+        gVideoError = gVideoReady ? std::string() : std::string(SDL_GetError());
         if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
             Console::LogError(std::string("SDL_image has no PNG support: ") + IMG_GetError());
         }
@@ -46,6 +48,11 @@ SdlContext::~SdlContext() {
 SdlContext::SdlContext(const SdlContext& other) : videoReady_(other.videoReady_) {
     std::lock_guard lock(gMutex);
     ++gHolders;
+}
+
+std::string SdlContext::videoError() {
+    std::lock_guard lock(gMutex);
+    return gVideoError;
 }
 
 int SdlContext::holders() {

@@ -11,7 +11,7 @@ namespace engine {
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const Options& options) {
     SdlContext context;
     if (!context.videoReady()) {
-        Console::LogError("Cannot open a window: SDL video is not available");
+        Console::LogError("Cannot open a window: SDL video is not available: " + SdlContext::videoError());
         return nullptr;
     }
     Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
