@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "engine/objects/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -56,6 +58,8 @@ void RegisterEngineComponents() {
         f.Property<Vector3>(
             "localScale", [&] { return t.localScale(); }, [&](Vector3 v) { t.SetLocalScale(v); });
     });
+    ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
+    ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
 }
 
 }  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// Draws textured quads and filled rectangles on a target and presents frames. Two back ends share
+// this interface: WindowRenderer (a window, accelerated when the system allows) and
+// OffscreenRenderer (SDL's software renderer on a surface in memory, for headless runs).
+//
+// Drawing is in screen pixels of the logical size (the game's reference resolution), origin at
+// the bottom-left corner, y up; the back end scales the logical size to its output. Pictures
+// read back (ReadPixels) are at output size, rows from the top. Main thread only.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+#include "engine/render/Rect.h"
+#include "engine/render/SdlContext.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    // One textured quad.
+    struct Quad {
+        const Texture* texture = nullptr;
+        // The part of the texture, in texture pixels from its top-left; empty for all of it.
+        Rect source;
+        // Where the pivot lands, in screen pixels.
+        Vector2 position;
+        // Size on screen in pixels; quads without area are skipped.
+        Vector2 size;
+        // Normalised within the picture, (0,0) at its bottom-left; stays on the same texel when flipped.
+        Vector2 pivot{0.5f, 0.5f};
+        // Degrees counter-clockwise about the pivot.
+        float angle = 0;
+        bool flipX = false;
+        bool flipY = false;
+        // Multiplies the texture's colour and alpha.
+        Color color{1, 1, 1, 1};
+    };
+
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // "window" or "offscreen".
+    virtual std::string_view backendName() const = 0;
+
+    // The size drawing coordinates refer to.
+    Vector2Int logicalSize() const { return logical_; }
+    // Pixels of the window or surface.
+    Vector2Int outputSize() const;
+    // Changes the logical size (and the Screen size); sizes below 1 are refused.
+    void SetLogicalSize(Vector2Int size);
+
+    // Fills the whole target with one colour (the clip rectangle is ignored and cleared).
+    void Clear(Color color);
+    // Fills a rectangle of screen pixels; blended by alpha, or written as it is with blend false.
+    void FillRect(const Rect& screenRect, Color color, bool blend = true);
+    void Draw(const Quad& quad);
+    // Limits drawing to a rectangle of screen pixels, or lifts the limit.
+    void SetClipRect(const std::optional<Rect>& screenRect);
+    // Ends the frame: shows it, and drops uploads of textures that no longer exist.
+    void Present();
+
+    // The last presented frame at output size (see each back end for the details).
+    virtual Image ReadPixels() = 0;
+    // Writes ReadPixels as a PNG; false and a console error when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    // Textures uploaded to this renderer and still alive.
+    std::size_t cachedTextureCount() const { return uploads_.size(); }
+    // Quads drawn in the last presented frame.
+    int lastFrameDrawCount() const { return lastFrameDraws_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
+
+protected:
+    // `smoothScaling` picks linear filtering of scaled textures (else nearest pixel).
+    Renderer(SdlContext context, RendererHandle renderer, Vector2Int logicalSize, bool smoothScaling);
+    // Reads the drawn area of the current frame through SDL (before it is presented).
+    Image ReadBackBuffer() const;
+    // Called by Present before the frame is shown.
+    virtual void BeforePresent() {}
+    // Frees the uploads and the SDL renderer; back ends call it before freeing their target.
+    void ReleaseRenderer();
+
+private:
+    SDL_Texture* Upload(const Texture& texture);
+    void ApplyLogicalSize();
+
+    struct CachedUpload {
+        std::weak_ptr<const Texture> owner;
+        TextureHandle texture;
+    };
+
+    SdlContext context_;
+    RendererHandle renderer_;
+    std::unordered_map<std::uint64_t, CachedUpload> uploads_;
+    Vector2Int logical_;
+    bool smooth_ = false;
+    int frameDraws_ = 0;
+    int lastFrameDraws_ = 0;
+};
+
+}  // namespace engine

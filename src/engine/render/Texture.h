@@ -1,0 +1,52 @@
+#pragma once
+// A picture in memory, ready to draw. The pixels stay in an SDL surface owned by the texture, so
+// textures can be decoded on any thread before a renderer exists; each renderer uploads a texture
+// the first time it draws it and keeps the upload while the texture lives.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/SdlHandles.h"
+
+namespace engine {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+    struct Key {};
+
+public:
+    // A PNG (or any format SDL_image reads) from a file; null and a console error naming the
+    // file when it cannot be read or decoded. Safe on a worker thread.
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+    // The same from encoded bytes in memory; `name` names the texture in messages.
+    static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::byte> encoded, std::string name);
+    // A texture holding a copy of a picture; null for an empty picture.
+    static std::shared_ptr<Texture> FromImage(const Image& image, std::string name);
+
+    Texture(Key, SurfaceHandle surface, std::string name);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    // Distinct for every texture made in this run (renderers key their uploads by it).
+    std::uint64_t id() const { return id_; }
+    // The pixels, RGBA in memory order. Read-only once the texture is shared.
+    SDL_Surface* surface() const { return surface_.get(); }
+    // A copy of the pixels.
+    Image ReadPixels() const;
+
+private:
+    static std::shared_ptr<Texture> FromSurface(SurfaceHandle decoded, std::string name);
+
+    SurfaceHandle surface_;
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t id_ = 0;
+};
+
+}  // namespace engine
