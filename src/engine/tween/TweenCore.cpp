@@ -37,21 +37,25 @@ void TweenCore::SetTarget(const Object* target) {
 }
 
 void TweenCore::SetCallback(TweenEvent event, std::function<void()> fn) {
+    if (!callbacks_) {
+        if (!fn) return;
+        callbacks_ = std::make_unique<Callbacks>();
+    }
     switch (event) {
         case TweenEvent::Start:
-            onStart_ = std::move(fn);
+            callbacks_->onStart = std::move(fn);
             break;
         case TweenEvent::Update:
-            onUpdate_ = std::move(fn);
+            callbacks_->onUpdate = std::move(fn);
             break;
         case TweenEvent::StepComplete:
-            onStepComplete_ = std::move(fn);
+            callbacks_->onStepComplete = std::move(fn);
             break;
         case TweenEvent::Complete:
-            onComplete_ = std::move(fn);
+            callbacks_->onComplete = std::move(fn);
             break;
         case TweenEvent::Kill:
-            onKill_ = std::move(fn);
+            callbacks_->onKill = std::move(fn);
             break;
     }
 }
@@ -86,12 +90,6 @@ TweenCore::LoopPoint TweenCore::LoopAt(double position) const {
     return {loop, t};
 }
 
-std::int64_t TweenCore::LoopsDoneAt(double position) const {
-    if (position >= FullDuration()) return LoopCount();
-    if (duration_ <= 0) return 0;
-    return LoopAt(position).loop;
-}
-
 void TweenCore::Advance(double seconds) {
     if (!isPlaying() || seconds <= 0) return;
     GotoTime(position_ + seconds, true, true);
@@ -112,35 +110,36 @@ void TweenCore::GotoTime(double position, bool advancing, bool fire) {
         }
         started_ = true;
         justStarted = true;
+        loopsDone_ = 0;
         if (!Guard("getter", [this] { Startup(); })) return;
-        if (fire && !Fire(onStart_, "OnStart")) return;
+        if (fire && !Fire(TweenEvent::Start)) return;
     } else if (to == position_) {
         return;
     }
-    const double from = justStarted ? std::min(delay_, to) : position_;
+    const bool forward = justStarted || to >= position_;
     position_ = to;
     const bool ends = to >= full;
-    if (advancing && to >= from) {
+    const LoopPoint point = LoopAt(to);
+    const std::int64_t doneBefore = loopsDone_;
+    loopsDone_ = ends ? LoopCount() : (duration_ > 0 ? point.loop : 0);
+    if (advancing && forward) {
         // Loop ends passed on the way; the last one, at the very end, is run below.
-        std::int64_t loop = justStarted ? 0 : LoopsDoneAt(from);
-        const std::int64_t done = LoopsDoneAt(to);
-        const std::int64_t passed = ends ? done - 1 : done;
-        for (; loop < passed; ++loop) {
+        const std::int64_t passed = ends ? loopsDone_ - 1 : loopsDone_;
+        for (std::int64_t loop = doneBefore; loop < passed; ++loop) {
             if (ShowsEveryLoopEnd() && !Show(loop, 1.0, fire)) return;
-            if (fire && !Fire(onStepComplete_, "OnStepComplete")) return;
+            if (fire && !Fire(TweenEvent::StepComplete)) return;
         }
     }
-    const LoopPoint point = LoopAt(to);
     if (!Show(point.loop, point.t, fire)) return;
-    if (fire && !Fire(onUpdate_, "OnUpdate")) return;
+    if (fire && !Fire(TweenEvent::Update)) return;
     if (!ends) {
         completed_ = false;
         return;
     }
     if (advancing && !completed_) {
         completed_ = true;
-        if (fire && !Fire(onStepComplete_, "OnStepComplete")) return;
-        if (fire) Fire(onComplete_, "OnComplete");
+        if (fire && !Fire(TweenEvent::StepComplete)) return;
+        if (fire) Fire(TweenEvent::Complete);
     }
 }
 
@@ -157,6 +156,7 @@ void TweenCore::Restart() {
     if (started_) Rewind();
     if (killed_) return;
     position_ = 0;
+    loopsDone_ = 0;
     completed_ = false;
     playing_ = true;
 }
@@ -171,10 +171,11 @@ void TweenCore::CompleteToEnd() {
     if (killed_) return;
     const std::int64_t loop = LoopAt(position_).loop;
     position_ = delay_ + static_cast<double>(loop + 1) * duration_;
+    loopsDone_ = loop + 1;
     if (!Show(loop, 1.0, true)) return;
-    if (!Fire(onUpdate_, "OnUpdate") || !Fire(onStepComplete_, "OnStepComplete")) return;
+    if (!Fire(TweenEvent::Update) || !Fire(TweenEvent::StepComplete)) return;
     completed_ = true;
-    Fire(onComplete_, "OnComplete");
+    Fire(TweenEvent::Complete);
 }
 
 void TweenCore::Kill(bool complete) {
@@ -186,7 +187,7 @@ void TweenCore::Kill(bool complete) {
     killed_ = true;
     playing_ = false;
     OnKilled(false);
-    Fire(onKill_, "OnKill");
+    Fire(TweenEvent::Kill);
 }
 
 void TweenCore::KillSilently() {
@@ -207,11 +208,7 @@ bool TweenCore::AnimatesTarget(const Object* object) const {
 }
 
 void TweenCore::ReleaseClosures() {
-    onStart_ = nullptr;
-    onUpdate_ = nullptr;
-    onStepComplete_ = nullptr;
-    onComplete_ = nullptr;
-    onKill_ = nullptr;
+    callbacks_.reset();
 }
 
 void TweenCore::MarkSequenced() {
@@ -222,8 +219,24 @@ void TweenCore::MarkSequenced() {
     }
 }
 
-bool TweenCore::Fire(const std::function<void()>& fn, const char* what) {
-    if (!fn) return !killed_;
+bool TweenCore::Fire(TweenEvent event) {
+    if (!callbacks_) return !killed_;
+    switch (event) {
+        case TweenEvent::Start:
+            return Fire(callbacks_->onStart, "OnStart");
+        case TweenEvent::Update:
+            return Fire(callbacks_->onUpdate, "OnUpdate");
+        case TweenEvent::StepComplete:
+            return Fire(callbacks_->onStepComplete, "OnStepComplete");
+        case TweenEvent::Complete:
+            return Fire(callbacks_->onComplete, "OnComplete");
+        case TweenEvent::Kill:
+            return Fire(callbacks_->onKill, "OnKill");
+    }
+    return !killed_;
+}
+
+bool TweenCore::FireNow(const std::function<void()>& fn, const char* what) {
     // A copy: the callback may replace itself through a handle.
     std::function<void()> call = fn;
     return Guard(what, call);

@@ -114,7 +114,9 @@ protected:
     template <typename F>
     bool Guard(const char* what, F&& fn);
     // Runs a callback (if set) under Guard.
-    bool Fire(const std::function<void()>& fn, const char* what);
+    bool Fire(const std::function<void()>& fn, const char* what) { return fn ? FireNow(fn, what) : !killed_; }
+    // Runs this tween's own callback for `event` (if set) under Guard.
+    bool Fire(TweenEvent event);
     // Render under Guard, after checking the target; false when the tween died.
     bool Show(std::int64_t loop, double t, bool fire);
 
@@ -134,26 +136,31 @@ private:
     bool Endless() const { return loops_ < 0 && duration_ > 0; }
     std::int64_t LoopCount() const { return loops_ < 0 ? 1 : loops_; }
     LoopPoint LoopAt(double position) const;
-    std::int64_t LoopsDoneAt(double position) const;
     void CompleteToEnd();
+    bool FireNow(const std::function<void()>& fn, const char* what);
     void Fail(const char* what, const char* message);
 
-    const Object* target_ = nullptr;
-    const Object* targetObject_ = nullptr;  // the scene object of a target component
-    std::shared_ptr<LifeToken> targetToken_;
-    std::function<void()> onStart_;
-    std::function<void()> onUpdate_;
-    std::function<void()> onStepComplete_;
-    std::function<void()> onComplete_;
-    std::function<void()> onKill_;
+    // Callbacks are rare: kept apart, made when the first one is set.
+    struct Callbacks {
+        std::function<void()> onStart;
+        std::function<void()> onUpdate;
+        std::function<void()> onStepComplete;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+    };
 
-    double position_ = 0;  // seconds from the start of the delay
+    double position_ = 0;         // seconds from the start of the delay
+    std::int64_t loopsDone_ = 0;  // loops ended at position_
     bool started_ = false;
     bool completed_ = false;
     bool playing_ = true;
     bool killed_ = false;
     bool killing_ = false;
     bool sequenced_ = false;
+    std::shared_ptr<LifeToken> targetToken_;
+    const Object* target_ = nullptr;
+    const Object* targetObject_ = nullptr;  // the scene object of a target component
+    std::unique_ptr<Callbacks> callbacks_;
 };
 
 template <typename F>

@@ -18,6 +18,8 @@ struct TweenManagerState {
     // of theirs can be running.
     std::vector<std::shared_ptr<TweenCore>> finished;
     int walking = 0;
+    // Tweens seen killed or taken by a sequence since the list was last cleaned.
+    std::size_t stale = 0;
     std::int64_t lastFrame = -1;
 };
 
@@ -30,7 +32,8 @@ class Walk {
 public:
     explicit Walk(TweenManagerState& state) : state_(state) { ++state_.walking; }
     ~Walk() {
-        if (--state_.walking > 0) return;
+        if (--state_.walking > 0 || state_.stale == 0) return;
+        state_.stale = 0;
         auto& tweens = state_.tweens;
         auto keep = std::stable_partition(tweens.begin(), tweens.end(),
                                           [](const auto& t) { return !t->isKilled() && !t->isSequenced(); });
@@ -77,8 +80,9 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         // The list may grow (and move) during the call; the tween itself stays where it is.
         TweenCore* t = state.tweens[i].get();
-        if (!Free(*t)) continue;
-        t->Advance(t->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
+        if (Free(*t)) t->Advance(t->ignoresTimeScale() ? unscaledDeltaTime : deltaTime);
+        // One killed later in the walk by another's callback is seen in the next frame.
+        if (!Free(*t)) ++state.stale;
     }
 }
 
@@ -93,6 +97,7 @@ int TweenManager::KillAll(bool complete) {
         t->Kill(complete);
         ++killed;
     }
+    state.stale += static_cast<std::size_t>(killed);
     return killed;
 }
 
@@ -106,6 +111,7 @@ int TweenManager::Kill(const Object* target, bool complete) {
         TweenCore* t = state.tweens[i].get();
         if (Free(*t)) killed += t->KillTarget(target, complete);
     }
+    state.stale += static_cast<std::size_t>(killed);
     return killed;
 }
 
