@@ -52,6 +52,11 @@ Runtime::~Runtime() {
     }
     objects_.clear();
     routines_.Clear();
+    {
+        // Moved out first: anything their destructors reach finds a fresh, empty list.
+        std::vector<ModuleSlot> modules = std::move(modules_);
+        modules_.clear();
+    }
     SceneManager::Reset();
     // Let workers finish, then drop whatever they handed back for a main thread that is gone.
     WorkerPool::WaitIdle();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/async/Routine.h"
@@ -80,6 +81,12 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    // --- State of other engine modules (tweens, ...) ---
+    // The module state of type T that lives as long as this runtime: made on first use, freed
+    // after the runtime's objects (so that their OnDestroy may still reach it).
+    template <typename T>
+    T& ModuleState();
+
     // While a construction scope is open, components added are not woken: the builder of an
     // object tree binds every field first, then the scope's end runs Awake and OnEnable in order.
     class ConstructionScope {
@@ -133,7 +140,24 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
     RoutineScheduler routines_;
+    struct ModuleSlot {
+        std::type_index type;
+        std::shared_ptr<void> state;
+    };
+    std::vector<ModuleSlot> modules_;
 };
+
+template <typename T>
+T& Runtime::ModuleState() {
+    const std::type_index type(typeid(T));
+    for (const ModuleSlot& slot : modules_) {
+        if (slot.type == type) return *static_cast<T*>(slot.state.get());
+    }
+    auto state = std::make_shared<T>();
+    T& ref = *state;
+    modules_.push_back({type, std::move(state)});
+    return ref;
+}
 
 template <typename T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
