@@ -22,7 +22,7 @@ void BM_AddCoinAndSave(benchmark::State& state) {
     for (ph::ELevelType type : {ph::ELevelType::Find_It, ph::ELevelType::Match}) {
         auto config = std::make_shared<ph::OneTypesLevelConfig>();
         config->levelsType = type;
-        for (int i = 0; i < 500; ++i) config->level_datas.push_back({"map" + std::to_string(i), "", {}});
+        for (int i = 0; i < 500; ++i) config->level_datas.emplace_back().map_id = "map" + std::to_string(i);
         ph::GameGlobalData::Instance().SetLevelConfig(type, config);
     }
     auto& mgr = ph::PlayerDataMgr::Instance();

@@ -24,7 +24,7 @@ namespace {
 std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type, int levels) {
     auto c = std::make_shared<OneTypesLevelConfig>();
     c->levelsType = type;
-    for (int i = 0; i < levels; ++i) c->level_datas.push_back(LevelData{"map" + std::to_string(i), "", {}});
+    for (int i = 0; i < levels; ++i) c->level_datas.emplace_back().map_id = "map" + std::to_string(i);
     return c;
 }
 

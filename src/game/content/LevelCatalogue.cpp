@@ -1,4 +1,8 @@
 #include "engine/core/Application.h"
+#include "engine/core/DataPath.h"
+#include "engine/data/JsonUtility.h"
+#include "framework/core/GameLog.h"
+#include "framework/assets/CDNConst.h"
 #include "framework/localization/ILUtil.h"
 #include "game/content/LevelData.h"
 #include "game/content/OneTypesLevelConfig.h"
@@ -15,6 +19,60 @@ std::string LevelData::GetEnglishId() const { return multilingual.en.empty() ? m
 std::string LevelData::GetLevelName() const {
     const std::string& name = multilingual.Get(ILUtil::CurrentLanguage());
     return name.empty() ? GetEnglishId() : name;
+}
+
+namespace {
+
+std::string ReplacePlatform(std::string dir) {
+    const std::string placeholder = "{platform}";
+    for (std::size_t pos = dir.find(placeholder); pos != std::string::npos; pos = dir.find(placeholder, pos)) {
+        dir.replace(pos, placeholder.size(), CDNConst::Android);
+        pos += CDNConst::Android.size();
+    }
+    return dir;
+}
+
+}  // namespace
+
+std::string OneTypesLevelConfig::GetMapUrl(const LevelData& e) const {
+    return url_base + "/" + ReplacePlatform(base_map_dir) + "/" + e.BaseMap();
+}
+
+std::string OneTypesLevelConfig::GetSceneUrl(const LevelData& e) const {
+    return url_base + "/" + ReplacePlatform(base_scene_dir) + "/" + e.BaseScene();
+}
+
+std::string OneTypesLevelConfig::GetAdapterUrl(const LevelData& e) const {
+    return url_base + "/" + ReplacePlatform(adapter_dir) + "/" + e.Adapter();
+}
+
+std::string OneTypesLevelConfig::GetTreasurePosUrl(const LevelData& e) const {
+    return url_base + "/" + ReplacePlatform(treasure_pos_dir) + "/" + e.TreasurePos();
+}
+
+std::string OneTypesLevelConfig::GetThumbnailUrl(const LevelData& e) const {
+    return url_base + "/" + thumbnail_dir + "/" + e.thumbnail + ".png";
+}
+
+OneTypesLevelConfig OneTypesLevelConfig::Parse(std::string_view text, const std::string& fileName) {
+    std::optional<OneTypesLevelConfig> parsed;
+    try {
+        parsed = engine::JsonUtility::FromJson<OneTypesLevelConfig>(text);
+    } catch (const std::exception& e) {
+        throw ContentFileError(fileName, e.what());
+    }
+    if (!parsed) throw ContentFileError(fileName, "the catalogue is empty");
+    std::vector<LevelData> kept;
+    for (auto& entry : parsed->level_datas) {
+        const bool thumbnailOk = entry.thumbnail.empty() || engine::DataPath::IsSafeName(entry.thumbnail + ".png");
+        if (!engine::DataPath::IsSafeName(entry.map_id) || !thumbnailOk) {
+            GameLog::LogError(fileName + ": skipped the level \"" + entry.map_id + "\", its map id or thumbnail is not a safe file name");
+            continue;
+        }
+        kept.push_back(std::move(entry));
+    }
+    parsed->level_datas = std::move(kept);
+    return std::move(*parsed);
 }
 
 int OneTypesLevelConfig::GetLevelIndex(const std::string& mapID) const {

@@ -3,7 +3,9 @@
 // lie in the content store.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/LevelData.h"
@@ -11,8 +13,24 @@
 
 namespace ph {
 
+// A catalogue or positions file that cannot be read, naming the file.
+class ContentFileError : public std::runtime_error {
+public:
+    ContentFileError(std::string file, const std::string& why)
+        : std::runtime_error(file + ": " + why), file_(std::move(file)) {}
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
 class OneTypesLevelConfig : public TypesLevelConfigBase {
 public:
+    // Reads a catalogue text (the engine's JSON convention). Entries whose map id or thumbnail is
+    // not a safe file name are skipped and logged; the rest loads. Text that is not a catalogue
+    // throws ContentFileError naming `fileName`.
+    static OneTypesLevelConfig Parse(std::string_view text, const std::string& fileName);
+
     std::string url_base;
     std::string base_map_dir;
     std::string base_scene_dir;
@@ -20,6 +38,14 @@ public:
     std::string treasure_pos_dir;
     std::string thumbnail_dir;
     std::vector<LevelData> level_datas;
+
+    // url_base + "/" + the folder (every "{platform}" → "android") + "/" + the file with its generation.
+    std::string GetMapUrl(const LevelData& entry) const;
+    std::string GetSceneUrl(const LevelData& entry) const;
+    std::string GetAdapterUrl(const LevelData& entry) const;
+    std::string GetTreasurePosUrl(const LevelData& entry) const;
+    // url_base + "/" + thumbnail_dir + "/" + thumbnail + ".png" (no placeholder, no query).
+    std::string GetThumbnailUrl(const LevelData& entry) const;
 
     int LevelCount() const { return static_cast<int>(level_datas.size()); }
     // Index of the first entry of that picture, -1 when none.
