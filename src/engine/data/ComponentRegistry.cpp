@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/Transform.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ void RegisterEngineComponents() {
         f.Property<Vector3>(
             "localScale", [&] { return t.localScale(); }, [&](Vector3 v) { t.SetLocalScale(v); });
     });
+    RegisterAudioComponents(ComponentRegistry::Instance());
 }
 
 }  // namespace engine
