@@ -7,6 +7,7 @@
 #include "app/StopSignal.h"
 #include "app/WindowLoop.h"
 #include "app/Wiring.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/data/ComponentRegistry.h"
@@ -24,6 +25,8 @@ int Run(const Options& options) {
     }
     if (options.contentDir) engine::Application::SetContentRoot(*options.contentDir);
 
+    // Sound for the whole run; silent (sounds still timed) when there is no sound device.
+    engine::AudioSystem audio;
     engine::Runtime runtime;
     engine::RegisterEngineComponents();
     engine::Player player(runtime);

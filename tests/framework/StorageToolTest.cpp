@@ -5,21 +5,11 @@
 
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
+#include "framework/audio/MusicSettingData.h"
 #include "framework/storage/StorageTool.h"
 #include "support/EngineTest.h"
 
 namespace ph {
-
-struct MusicSettingData {
-    bool musicOn = true;
-    float volume = 1;
-    template <typename V>
-    void Fields(V& v) {
-        v("musicOn", musicOn);
-        v("volume", volume);
-    }
-};
-
 namespace {
 
 class StorageToolTest : public test_support::EngineTest {
@@ -35,8 +25,8 @@ protected:
 
 TEST_F(StorageToolTest, SavesOnAWorkerAndLoadsBack) {
     MusicSettingData m;
-    m.musicOn = false;
-    m.volume = 0.5f;
+    m.IsMusicMute = true;
+    m.IsVibrate = true;
     auto first = StorageTool::SaveClassToLocal(m);
     auto second = StorageTool::SaveFileToLocal("Greeting", "hello");
     ASSERT_TRUE(Wait(first));
@@ -47,8 +37,9 @@ TEST_F(StorageToolTest, SavesOnAWorkerAndLoadsBack) {
 
     MusicSettingData loaded;
     ASSERT_TRUE(StorageTool::LoadClassFromLocal(loaded));
-    EXPECT_FALSE(loaded.musicOn);
-    EXPECT_EQ(loaded.volume, 0.5f);
+    EXPECT_TRUE(loaded.IsMusicMute);
+    EXPECT_FALSE(loaded.IsAudioMute);
+    EXPECT_TRUE(loaded.IsVibrate);
     std::string text;
     ASSERT_TRUE(StorageTool::LoadFileFromLocal("Greeting", text));
     EXPECT_EQ(text, "hello");
@@ -57,9 +48,9 @@ TEST_F(StorageToolTest, SavesOnAWorkerAndLoadsBack) {
 
 TEST_F(StorageToolTest, MissingFilesLeaveTheObjectAndClearingIsSafeTwice) {
     MusicSettingData m;
-    m.volume = 0.25f;
+    m.IsAudioMute = true;
     EXPECT_FALSE(StorageTool::LoadClassFromLocal(m));
-    EXPECT_EQ(m.volume, 0.25f);
+    EXPECT_TRUE(m.IsAudioMute);
     ASSERT_TRUE(Wait(StorageTool::SaveClassToLocal(m)));
     StorageTool::ClearLocalData<MusicSettingData>();
     EXPECT_FALSE(std::filesystem::exists(File("MusicSettingData")));

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -60,6 +61,7 @@ void RegisterEngineComponents() {
     });
     ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
     ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
+    RegisterAudioComponents(ComponentRegistry::Instance());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/core/FrameworkComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "framework/audio/MusicManager.h"
 #include "framework/core/CommonPool.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/CoroutineUtil.h"
@@ -16,6 +17,7 @@ void RegisterFrameworkComponents() {
     registry.Register<CommonPool>("CommonPool");
     registry.Register<Help>("Help");
     registry.Register<ShortcutKey>("ShortcutKey");
+    RegisterMusicComponents();
 }
 
 }  // namespace ph
