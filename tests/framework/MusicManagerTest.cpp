@@ -347,7 +347,7 @@ TEST_F(MusicManagerTest, TheSceneGivesTheClipLibraryAndTheCurveAndTheManagerOutl
     EXPECT_EQ(console.Errors().size(), 1u);
 
     // The keys are sorted by time; tangents of 1 at both ends make the straight line.
-    ASSERT_EQ(m->RTLCurve.keys.size(), 2u);
+    ASSERT_EQ(m->RTLCurve.keys().size(), 2u);
     for (float t : {0.0f, 0.3f, 0.5f, 0.8f, 1.0f}) EXPECT_NEAR(m->RTLCurve.Evaluate(t), t, 1e-5f) << t;
 
     // A second manager removes itself; the first stays the instance.
@@ -357,8 +357,8 @@ TEST_F(MusicManagerTest, TheSceneGivesTheClipLibraryAndTheCurveAndTheManagerOutl
     EXPECT_EQ(MusicManager::Instance(), m);
 }
 
-TEST(EaseCurveTest, TheDefaultCurveEasesInAndOutAndHoldsItsEnds) {
-    const MusicManager::EaseCurve curve;
+TEST(RtlCurveTest, TheDefaultCurveEasesInAndOutAndHoldsItsEnds) {
+    const engine::AnimationCurve curve = MusicManager().RTLCurve;
     struct Case {
         float time;
         float value;
@@ -367,13 +367,6 @@ TEST(EaseCurveTest, TheDefaultCurveEasesInAndOutAndHoldsItsEnds) {
                           Case{0.75f, 0.84375f}, Case{1, 1}, Case{2, 1}}) {
         EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-5f) << c.time;
     }
-    MusicManager::EaseCurve empty;
-    empty.keys.clear();
-    EXPECT_FLOAT_EQ(empty.Evaluate(0.4f), 0.4f);
-    MusicManager::EaseCurve steps;
-    steps.keys = {{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}};
-    EXPECT_NEAR(steps.Evaluate(0.5f), 1, 1e-5f);
-    EXPECT_NEAR(steps.Evaluate(0.75f), 0.5f, 1e-5f);
 }
 
 }  // namespace

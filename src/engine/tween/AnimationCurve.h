@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 struct Keyframe {
@@ -15,6 +17,17 @@ struct Keyframe {
     float inTangent = 0;
     float outTangent = 0;
 };
+
+// The JSON of a key in templates and scenes: {"time", "value", "inTangent", "outTangent"}.
+inline void to_json(nlohmann::json& j, const Keyframe& k) {
+    j = nlohmann::json{{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}};
+}
+inline void from_json(const nlohmann::json& j, Keyframe& k) {
+    k.time = j.value("time", 0.0f);
+    k.value = j.value("value", 0.0f);
+    k.inTangent = j.value("inTangent", 0.0f);
+    k.outTangent = j.value("outTangent", 0.0f);
+}
 
 enum class CurveInterpolation { Linear, Smooth };
 

@@ -12,38 +12,6 @@
 
 namespace ph {
 
-// The JSON of a curve key in scenes: {"time", "value", "inTangent", "outTangent"}, tangents 0 when left out.
-static void to_json(nlohmann::json& j, const MusicManager::EaseCurve::Key& key) {
-    j = nlohmann::json{{"time", key.time},
-                       {"value", key.value},
-                       {"inTangent", key.inTangent},
-                       {"outTangent", key.outTangent}};
-}
-
-static void from_json(const nlohmann::json& j, MusicManager::EaseCurve::Key& key) {
-    key.time = j.value("time", 0.0f);
-    key.value = j.value("value", 0.0f);
-    key.inTangent = j.value("inTangent", 0.0f);
-    key.outTangent = j.value("outTangent", 0.0f);
-}
-
-float MusicManager::EaseCurve::Evaluate(float time) const {
-    if (keys.empty()) return time;
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Key& key) { return t < key.time; });
-    const Key& a = *(next - 1);
-    const Key& b = *next;
-    const float span = b.time - a.time;
-    if (span <= 0) return b.value;
-    const float s = (time - a.time) / span;
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent +
-           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * span * b.inTangent;
-}
-
 void MusicManager::Awake() {
     MonoSingleton<MusicManager>::Awake();
     if (gameObject()->isDestroying()) return;
@@ -164,13 +132,13 @@ void RegisterMusicComponents() {
                             m.clips.push_back(std::move(clip));
                     }
                 });
-            f.Property<std::vector<MusicManager::EaseCurve::Key>>(
-                "RTLCurve", [&] { return m.RTLCurve.keys; },
-                [&](std::vector<MusicManager::EaseCurve::Key> keys) {
-                    std::stable_sort(keys.begin(), keys.end(),
-                                     [](const auto& a, const auto& b) { return a.time < b.time; });
-                    m.RTLCurve.keys = std::move(keys);
-                });
+            f.Property<std::vector<engine::Keyframe>>(
+                "RTLCurve",
+                [&] {
+                    auto keys = m.RTLCurve.keys();
+                    return std::vector<engine::Keyframe>(keys.begin(), keys.end());
+                },
+                [&](std::vector<engine::Keyframe> keys) { m.RTLCurve = engine::AnimationCurve(std::move(keys)); });
         });
 }
 

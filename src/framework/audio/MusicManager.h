@@ -16,6 +16,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/tween/AnimationCurve.h"
 #include "framework/core/MonoSingleton.h"
 #include "sdk/device/Haptics.h"
 
@@ -25,28 +26,12 @@ class MusicManager : public MonoSingleton<MusicManager> {
 public:
     static MonoSingletonAttribute SingletonAttribute() { return {EMonoSingletonType::ExitsInScene, false}; }
 
-    // An easing curve given by keys: between two keys the value follows the cubic Hermite curve of
-    // their values and tangents (flat tangents give an ease-in-out). Before the first key it is the
-    // first key's value, after the last the last one's; without keys it is the time itself.
-    struct EaseCurve {
-        struct Key {
-            float time = 0;
-            float value = 0;
-            float inTangent = 0;
-            float outTangent = 0;
-        };
-        // Sorted by time. The default eases from 0 to 1 over 0..1.
-        std::vector<Key> keys{{0, 0, 0, 0}, {1, 1, 0, 0}};
-
-        float Evaluate(float time) const;
-    };
-
     static constexpr int effectAudioSourcePrefabNum = 5;
 
     // The clip library (from the scene); a clip is found by its name.
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     // The ease of the right-to-left view animation (from the scene).
-    EaseCurve RTLCurve;
+    engine::AnimationCurve RTLCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     // The background music player, made at start on this object.
     engine::Ref<engine::AudioSource> bgSource;
     // The five effect players, made at start on this object.
