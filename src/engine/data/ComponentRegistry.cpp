@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -60,6 +62,9 @@ void RegisterEngineComponents() {
     });
     ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
     ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
+    ComponentRegistry::Instance().Register<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::BindFields);
+    ComponentRegistry::Instance().Register<CircleCollider2D>("CircleCollider2D",
+                                                             &CircleCollider2D::BindFields);
 }
 
 }  // namespace engine
