@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -62,9 +64,11 @@ void RegisterEngineComponents() {
     });
     ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
     ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
-    ComponentRegistry::Instance().Register<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::BindFields);
-    ComponentRegistry::Instance().Register<CircleCollider2D>("CircleCollider2D",
-                                                             &CircleCollider2D::BindFields);
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Register<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::BindFields);
+    registry.Register<CircleCollider2D>("CircleCollider2D", &CircleCollider2D::BindFields);
+    registry.Register<Animator>("Animator", &Animator::BindFields);
+    registry.Register<ParticleSystem>("ParticleSystem", &ParticleSystem::BindFields);
 }
 
 }  // namespace engine
