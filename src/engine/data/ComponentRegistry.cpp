@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -69,6 +70,7 @@ void RegisterEngineComponents() {
     registry.Register<CircleCollider2D>("CircleCollider2D", &CircleCollider2D::BindFields);
     registry.Register<Animator>("Animator", &Animator::BindFields);
     registry.Register<ParticleSystem>("ParticleSystem", &ParticleSystem::BindFields);
+    registry.Register<SkeletonAnimation>("SkeletonAnimation", &SkeletonAnimation::BindFields);
 }
 
 }  // namespace engine
