@@ -1,5 +1,8 @@
 #pragma once
-// Files for content tests: text files and PNG bytes of one colour.
+// Files for content tests: text files, PNG bytes of one colour, zip files written with libzip
+// (any entry names, unsafe ones included), and a temporary content folder with its own catalogue.
+
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +38,27 @@ inline std::string PngBytes(engine::Color32 color, int width, int height,
     std::filesystem::create_directories(scratch);
     if (!engine::Image(width, height, color).SavePng(file)) throw std::runtime_error("cannot write a PNG");
     return ReadTextFile(file);
+}
+
+// Writes a zip of the entries (name, bytes), in order, replacing the file.
+inline void WriteZip(const std::filesystem::path& file,
+                     const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::filesystem::create_directories(file.parent_path());
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr) throw std::runtime_error("cannot create " + file.string());
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            if (source != nullptr) zip_source_free(source);
+            zip_discard(archive);
+            throw std::runtime_error("cannot add " + name + " to " + file.string());
+        }
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 }  // namespace test_support
