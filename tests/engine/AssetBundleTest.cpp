@@ -16,6 +16,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "support/ContentFiles.h"
 #include "support/EngineTest.h"
+#include "support/WorkerGate.h"
 
 namespace {
 
@@ -117,8 +118,10 @@ TEST_F(AssetBundleTest, AskingForAMissingNameOrTheWrongTypeGivesNoneAndSaysWhy) 
 }
 
 TEST_F(AssetBundleTest, AsyncLoadsDoTheFileWorkOffTheMainThread) {
+    test_support::WorkerGate gate;
     auto load = AssetBundle::LoadFromFileAsync(WritePicture());
     EXPECT_FALSE(load.IsCompleted());
+    gate.Open();
     ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
     ASSERT_TRUE(load.Result()) << load.Result().message;
     auto bundle = load.Result().bundle;
@@ -291,8 +294,10 @@ TEST_F(AssetBundleTest, UnloadingWithObjectsDropsThemAtOnce) {
 
 TEST_F(AssetBundleTest, AnObjectStillLoadingWhenItsArchiveIsUnloadedComesBackEmpty) {
     auto bundle = LoadPicture();
+    test_support::WorkerGate gate;
     auto tile = bundle->LoadAssetAsync<engine::Texture>("tile_0");
     bundle->Unload(true);
+    gate.Open();
     ASSERT_TRUE(RunUntil([&] { return tile.IsCompleted(); }));
     EXPECT_EQ(tile.Result(), nullptr);
 }
