@@ -23,7 +23,9 @@ class ShippedContentTest : public test_support::EngineTest {};
 // The folders that have ways of their own: the resources folder and the packaged read-only files.
 bool OutsideTheCatalogue(const std::filesystem::path& relative) {
     const std::string first = relative.begin()->string();
-    return relative == "catalog.json" || first == "resources" || first == "packaged";
+    // Sound clips are found by name in their own folder (engine::AudioClip), fonts by the text layer.
+    return relative == "catalog.json" || first == "resources" || first == "packaged" || first == "sounds" ||
+           first == "fonts";
 }
 
 engine::AsyncOperationHandle<> Load(const engine::ResourceLocation& location) {
