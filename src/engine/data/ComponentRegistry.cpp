@@ -5,6 +5,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ void RegisterEngineComponents() {
     });
     ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
     ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
+    RegisterUiComponents();
 }
 
 }  // namespace engine
