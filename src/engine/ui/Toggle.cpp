@@ -15,6 +15,10 @@ void Toggle::OnEnable() {
     ShowMark();
 }
 
+void Toggle::Start() {
+    ShowMark();
+}
+
 void Toggle::OnDisable() {
     if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
     Selectable::OnDisable();

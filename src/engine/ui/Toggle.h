@@ -22,7 +22,7 @@ public:
     // Sets the value; onValueChanged runs when it changed. A group may turn the others off, or
     // refuse to switch this one off.
     void SetIsOn(bool on);
-    // The same without calling onValueChanged (the group's other toggles still follow).
+    // The same without calling onValueChanged, here or on the toggles the group turns off.
     void SetIsOnWithoutNotify(bool on);
 
     ToggleGroup* group() const { return group_.get(); }
@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
