@@ -29,7 +29,8 @@ using render_test::kGreen;
 using render_test::kRed;
 
 bool Near(Color32 a, Color32 b, int tolerance = 2) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // A 200 x 200 off-screen target drawn by the frame loop, with a canvas of one unit per pixel:
@@ -66,7 +67,8 @@ TEST_F(UiDrawTest, ACanvasWithAnImageATextAndAButton) {
     label->text = "Hi";
     label->fontSize = 40;
     label->alignment = engine::TextAnchor::MiddleCenter;
-    auto* buttonImage = ImageBox("Button", canvas, {-50, -50}, {80, 80}, ToColor(kGreen));  // x 10..90, y 10..90
+    auto* buttonImage =
+        ImageBox("Button", canvas, {-50, -50}, {80, 80}, ToColor(kGreen));  // x 10..90, y 10..90
     auto* button = buttonImage->gameObject()->AddComponent<engine::Button>();
     button->colors.disabledColor = {0.5f, 0.5f, 0.5f, 1};
     engine::RectTransform* faded = Box("Faded", canvas, {50, -50}, {80, 80});
@@ -140,7 +142,7 @@ TEST_F(UiDrawTest, RawImagesShowTheirUvRectAndSpritesKeepTheirShape) {
     auto split = render_test::Split(kRed, kBlue, 200, 100);
     auto* raw = Box("Raw", canvas, {-50, 50}, {80, 80})->gameObject()->AddComponent<engine::RawImage>();
     raw->texture = split;
-    raw->uvRect = {0.5f, 0, 0.5f, 1};  // the blue half only
+    raw->uvRect = {0.5f, 0, 0.5f, 1};                            // the blue half only
     auto* kept = ImageBox("Kept", canvas, {0, -50}, {160, 40});  // x 20..180, y 30..70
     kept->sprite = engine::Sprite::Create(split);
     kept->preserveAspect = true;  // 2:1 in a 4:1 box: 80 x 40 in the middle
@@ -162,9 +164,10 @@ TEST_F(UiDrawTest, ViewLayersDrawBottomToTopAndTheCacheIsHidden) {
     layers->canvas()->GetComponent<engine::CanvasScaler>()->uiScaleMode =
         engine::CanvasScaler::ScaleMode::ConstantPixelSize;
     std::vector<std::string> names;
-    for (int i = 0; i < layers->transform()->childCount(); ++i) names.push_back(layers->transform()->GetChild(i)->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"BackgroundRoot", "FixedRoot", "LevelRoot", "PopRoot", "TipRoot",
-                                               "TutorialRoot", "TransitionRoot", "CacheRoot"}));
+    for (int i = 0; i < layers->transform()->childCount(); ++i)
+        names.push_back(layers->transform()->GetChild(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"BackgroundRoot", "FixedRoot", "LevelRoot", "PopRoot",
+                                               "TipRoot", "TutorialRoot", "TransitionRoot", "CacheRoot"}));
     EXPECT_EQ(engine::ViewLayers::RootName(engine::EViewLayer::TipLayer), "TipRoot");
     EXPECT_EQ(static_cast<int>(engine::EViewLayer::CacheLayer), 7);
     EXPECT_FALSE(layers->Root(engine::EViewLayer::CacheLayer)->gameObject()->activeSelf());
