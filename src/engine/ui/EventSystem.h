@@ -11,8 +11,9 @@
 //   then drag events go to the drag handler. When the drag handler is not the pressed object,
 //   the pressed object gets its pointer-up and the click is cancelled.
 // - it lifts: pointer-up on the pressed object; a click when the click handler under the pointer
-//   is the pressed object and no drag took over; drop under the pointer and end-drag when
-//   dragging; exit (unless the mouse stays there, hovering). A cancelled touch clicks nothing.
+//   is the pressed object and no other object's drag took over; drop under the pointer and
+//   end-drag when dragging; exit (unless the mouse stays there, hovering). A cancelled touch
+//   clicks nothing.
 // When the mouse has moved, it also hovers: finger 0 stays tracked between presses, so
 // controls under the mouse show as highlighted.
 //
