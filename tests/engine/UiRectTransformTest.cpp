@@ -112,6 +112,18 @@ TEST_F(RectTransformTest, MovingTheLocalPositionMovesTheAnchoredPosition) {
     ExpectNear(BottomLeft(*r), {100 - 740 + 540 - 10, 100 - 960 + 960 - 10});
 }
 
+TEST_F(RectTransformTest, APlainTransformMadeARectangleStartsAtItsAnchors) {
+    panel->SetPivot({0, 1});  // the panel's origin is now its top-left corner
+    engine::GameObject* go = engine::GameObject::Create("Plain", panel);
+    go->transform()->SetLocalPosition({7, 8, 3});
+    go->transform()->SetLocalEulerZ(30);
+    auto* r = go->ReplaceTransform<RectTransform>();
+    ExpectNear(r->anchoredPosition(), {0, 0});
+    ExpectNear(r->worldRect().center(), panel->worldRect().center());
+    EXPECT_FLOAT_EQ(r->localPosition().z, 3);
+    EXPECT_FLOAT_EQ(r->localEulerZ(), 30);
+}
+
 TEST_F(RectTransformTest, EdgeInsetsAndSizesWithCurrentAnchors) {
     struct Case {
         RectTransform::Edge edge;

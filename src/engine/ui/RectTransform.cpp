@@ -88,8 +88,11 @@ void RectTransform::CopyLocalFrom(const Transform& other) {
         pivot_ = r->pivot_;
         anchoredPosition_ = r->anchoredPosition_;
         sizeDelta_ = r->sizeDelta_;
-        ApplyPosition();
+    } else {
+        // A plain transform made a rectangle: it keeps its turn, scale and depth, and starts at its anchors.
+        anchoredPosition_ = {};
     }
+    ApplyPosition();
 }
 
 template <typename F>

@@ -70,6 +70,8 @@ public:
     // Bumped whenever this rectangle's size or pivot changes (layout code compares it).
     unsigned version() const { return version_; }
 
+    // From another RectTransform, all of its values; from a plain Transform, its rotation, scale
+    // and z, the rectangle starting at its anchors (anchored position 0).
     void CopyLocalFrom(const Transform& other) override;
 
 protected:
