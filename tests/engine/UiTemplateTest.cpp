@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RenderTestSupport.h"
 #include "UiTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/Prefab.h"
+#include "engine/render/SpriteResolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -115,7 +118,31 @@ json ScreenTree() {
                 {{"type", "GridLayoutGroup"}, {"cellSize", V(10, 20)}}}}}}}}}}};
 }
 
-class UiTemplateTest : public ui_test::UiTest {};
+class UiTemplateTest : public ui_test::UiTest {
+protected:
+    UiTemplateTest() {
+        engine::Application::SetResourcesPath(dataDir.path() / "resources");
+        engine::SpriteResolver::ClearCache();
+    }
+    ~UiTemplateTest() override {
+        engine::SpriteResolver::ClearCache();
+        engine::Application::SetResourcesPath({});
+    }
+};
+
+TEST_F(UiTemplateTest, ImagesNameTheirSpritesByKey) {
+    render_test::WritePng(dataDir.path() / "resources" / "UI" / "coin.png", render_test::kGreen, 30, 20);
+    const json tree{{"name", "Coin"},
+                    {"transform", Rect()},
+                    {"components", {{{"type", "Image"}, {"sprite", "UI/coin"}}}}};
+    engine::GameObject* coin = engine::ObjectTree::Build(tree);
+    ASSERT_NE(coin, nullptr);
+    auto* image = coin->GetComponent<engine::ui::Image>();
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_FLOAT_EQ(image->preferredWidth(), 30);
+    EXPECT_EQ(engine::ObjectTree::Write(*coin)["components"][0]["sprite"], "UI/coin");
+    EXPECT_TRUE(console.Errors().empty());
+}
 
 TEST_F(UiTemplateTest, AScreenBuildsWithItsReferencesAndWritesBackTheSame) {
     engine::GameObject* root = engine::ObjectTree::Build(ScreenTree());
