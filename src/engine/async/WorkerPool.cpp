@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL_thread.h>
+
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -17,7 +19,14 @@ namespace {
 class Pool {
 public:
     explicit Pool(std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) threads_.emplace_back([this] { Loop(); });
+        for (std::size_t i = 0; i < n; ++i) {
+            threads_.emplace_back([this] {
+                Loop();
+                // Jobs decode pictures with SDL, which keeps per-thread data (its error text) that
+                // only SDL's own threads free by themselves.
+                SDL_TLSCleanup();
+            });
+        }
     }
     ~Pool() {
         {

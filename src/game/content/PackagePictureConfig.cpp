@@ -29,7 +29,18 @@ bool Lists(const List& list, ChallengeType type, const std::string& levelID) {
     return false;
 }
 
+std::shared_ptr<const PackagePictureConfig>& Loaded() {
+    static std::shared_ptr<const PackagePictureConfig> loaded;
+    return loaded;
+}
+
 }  // namespace
+
+std::shared_ptr<const PackagePictureConfig> PackagePictureConfig::Instance() { return Loaded(); }
+
+void PackagePictureConfig::SetInstance(std::shared_ptr<const PackagePictureConfig> config) {
+    Loaded() = std::move(config);
+}
 
 bool PackagePictureConfig::IsPackagePicture(const std::string& pictureID) const {
     return std::find(PictureIDs.begin(), PictureIDs.end(), pictureID) != PictureIDs.end();

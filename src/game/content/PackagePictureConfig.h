@@ -34,6 +34,11 @@ class PackagePictureConfig {
 public:
     static constexpr const char* address = "GameConfigs/PackagePictureConfig";
 
+    // The shipped object, or null before it is loaded. Placeholder until the asset cache exists:
+    // whoever loads the object hands it in with SetInstance (tests too).
+    static std::shared_ptr<const PackagePictureConfig> Instance();
+    static void SetInstance(std::shared_ptr<const PackagePictureConfig> config);
+
     std::vector<std::string> PictureIDs;
     std::vector<ChallengePictureConfig> challengePictureConfig;
     std::vector<ChallengePkgConfig> challengePkgConfigs;
