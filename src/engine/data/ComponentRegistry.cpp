@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
     ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
     RegisterAudioComponents(ComponentRegistry::Instance());
+    RegisterUiComponents();
 }
 
 }  // namespace engine
