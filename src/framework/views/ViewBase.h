@@ -6,6 +6,7 @@
 // `static ViewAttribute GetViewAttribute()` and registers in the view list (ViewRegistry.cpp).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -44,6 +45,8 @@ public:
     virtual void Back() { CloseSelf(); }
     // Reports this view as the current analytics screen (the home screen reports its tab).
     virtual void SetCurrentScreen();
+    // The width its tab pages take; only the home screen has one.
+    virtual std::optional<float> ScreenViewWidth() const { return std::nullopt; }
 
     void SetCloseAction(std::function<void()> closeAction) { _viewCloseAction = std::move(closeAction); }
     bool HasCloseAction() const { return static_cast<bool>(_viewCloseAction); }
