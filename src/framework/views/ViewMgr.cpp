@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/async/MainThread.h"
+#include "engine/content/Addressables.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
@@ -17,7 +18,15 @@ namespace ph {
 ViewMgr::TemplateLoader& ViewMgr::Loader() {
     static TemplateLoader loader = [](const std::string& key,
                                       std::function<void(std::shared_ptr<const engine::Prefab>)> done) {
-        // Until the addressable loader is wired, templates come from the resources folder, one frame later.
+        // A template listed in the addressable catalogue loads from there (the handle stays held
+        // for the rest of the run); otherwise from the resources folder, one frame later.
+        if (engine::Addressables::Catalog().Find(key) != nullptr) {
+            auto handle = engine::Addressables::LoadAssetAsync<engine::Prefab>(key);
+            handle.Completed([done = std::move(done)](const engine::AsyncOperationHandle<engine::Prefab>& h) {
+                done(h.Result());
+            });
+            return;
+        }
         auto prefab = engine::Resources::LoadPrefab(key);
         engine::MainThread::Post([done = std::move(done), prefab]() mutable { done(prefab); });
     };
