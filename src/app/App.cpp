@@ -7,6 +7,8 @@
 #include "app/StopSignal.h"
 #include "app/WindowLoop.h"
 #include "app/Wiring.h"
+#include <cstdlib>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -45,7 +47,13 @@ int Run(const Options& options) {
         window = WindowLoop::Open(windowSize, options.screenshot.has_value());
         if (!window) engine::Console::LogWarning("No window: running headless instead.");
     }
-    if (!window) offscreen = engine::OffscreenRenderer::Create(windowSize, kLogicalSize);
+    if (!window) {
+        // A headless run needs no display or sound card: let SDL use its drivers for none,
+        // unless the caller chose others.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        offscreen = engine::OffscreenRenderer::Create(windowSize, kLogicalSize);
+    }
     engine::Renderer* renderer = window ? &window->renderer() : offscreen.get();
 
     // Sound for the whole run; silent (sounds still timed) when there is no sound device.
