@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "app/StopSignal.h"
 #include "app/WindowLoop.h"
 #include "app/Wiring.h"
-#include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
