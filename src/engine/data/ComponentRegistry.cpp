@@ -2,8 +2,13 @@
 
 #include <typeinfo>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -62,6 +67,12 @@ void RegisterEngineComponents() {
     ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
     ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
     RegisterAudioComponents(ComponentRegistry::Instance());
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Register<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::BindFields);
+    registry.Register<CircleCollider2D>("CircleCollider2D", &CircleCollider2D::BindFields);
+    registry.Register<Animator>("Animator", &Animator::BindFields);
+    registry.Register<ParticleSystem>("ParticleSystem", &ParticleSystem::BindFields);
+    registry.Register<SkeletonAnimation>("SkeletonAnimation", &SkeletonAnimation::BindFields);
 }
 
 }  // namespace engine

@@ -66,6 +66,10 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    return Ray(ScreenToWorldPoint({s.x, s.y, 0}), {0, 0, 1});
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     return ScreenToViewportPoint(WorldToScreenPoint(w));
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/objects/Component.h"
 #include "engine/render/Rect.h"
 
@@ -52,6 +53,8 @@ public:
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // The ray from the camera's plane through a screen point (its z is not used), along +z.
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     // The first active, enabled camera tagged "MainCamera", else the first active, enabled
     // camera; null when there is none.
