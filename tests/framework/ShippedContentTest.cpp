@@ -20,7 +20,8 @@ using engine::AssetType;
 
 class ShippedContentTest : public test_support::EngineTest {};
 
-// The folders that have ways of their own: the resources folder and the packaged read-only files.
+// The folders that have ways of their own: the resources folder, the packaged read-only files and
+// the sound clips (read by name from content/sounds, docs/audio.md).
 bool OutsideTheCatalogue(const std::filesystem::path& relative) {
     const std::string first = relative.begin()->string();
     // Sound clips are found by name in their own folder (engine::AudioClip), fonts by the text layer.

@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
