@@ -11,10 +11,22 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderPass.h"
 
 namespace ph::app {
+namespace {
+
+// The game's reference resolution, portrait.
+constexpr engine::Vector2Int kLogicalSize{1080, 1920};
+
+}  // namespace
 
 int Run(const Options& options) {
     // First, so a stop signal at any later point ends the run cleanly.
@@ -24,27 +36,47 @@ int Run(const Options& options) {
         return kDataFolderExitCode;
     }
     if (options.contentDir) engine::Application::SetContentRoot(*options.contentDir);
+    const engine::Vector2Int windowSize{options.windowWidth, options.windowHeight};
+
+    // Declared before the runtime and the systems, so it goes last.
+    std::unique_ptr<WindowLoop> window;
+    std::unique_ptr<engine::Renderer> offscreen;
+    if (!options.headless) {
+        window = WindowLoop::Open(windowSize, options.screenshot.has_value());
+        if (!window) engine::Console::LogWarning("No window: running headless instead.");
+    }
+    if (!window) offscreen = engine::OffscreenRenderer::Create(windowSize, kLogicalSize);
+    engine::Renderer* renderer = window ? &window->renderer() : offscreen.get();
 
     // Sound for the whole run; silent (sounds still timed) when there is no sound device.
     engine::AudioSystem audio;
     engine::Runtime runtime;
     engine::RegisterEngineComponents();
     engine::Player player(runtime);
+    engine::InputSystem input;
+    input.Install(player, window != nullptr);
+    engine::EventSystem::Install(player);
+    engine::TweenManager::Install(player);
+    engine::RenderSystem render;
+    if (renderer != nullptr) {
+        render.Install(player, *renderer);
+        engine::UiRenderPass::Install(render);
+    }
     Wire(runtime, player);
 
-    std::unique_ptr<WindowLoop> window;
-    if (!options.headless) {
-        std::string error;
-        window = WindowLoop::Open(error);
-        if (!window) engine::Console::LogWarning("No window (" + error + "): running headless instead.");
-    }
     if (window) {
-        window->Run(player, options.frames, stop);
+        window->Run(player, input, options.frames, stop);
     } else {
         if (!options.frames) engine::Console::Log("Running headless until SIGINT or SIGTERM.");
         HeadlessLoop(player, options.delta, options.frames, stop).Run();
     }
     player.Quit();
+    if (options.screenshot) {
+        if (renderer == nullptr || !renderer->SaveScreenshot(*options.screenshot)) {
+            engine::Console::LogError("The screenshot " + options.screenshot->string() + " was not written.");
+            return kScreenshotExitCode;
+        }
+    }
     return 0;
 }
 

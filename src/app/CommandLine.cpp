@@ -33,6 +33,32 @@ const CLI::Validator kFrameCount(
     },
     "");
 
+// A window size "WxH", each side from 1 to 16384 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long w = 0;
+    long long h = 0;
+    if (!CLI::detail::lexical_cast(text.substr(0, x), w) ||
+        !CLI::detail::lexical_cast(text.substr(x + 1), h)) {
+        return false;
+    }
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+const CLI::Validator kWindowSize(
+    [](std::string& text) -> std::string {
+        int w = 0;
+        int h = 0;
+        if (!ParseWindowSize(text, w, h))
+            return "expected WIDTHxHEIGHT in pixels (1 to 16384 each), got " + text;
+        return {};
+    },
+    "");
+
 }  // namespace
 
 std::string_view Version() {
@@ -45,6 +71,8 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args,
     options.dataDir = defaultDataDir;
     std::string dataDir = defaultDataDir.string();
     std::string contentDir;
+    std::string screenshot;
+    std::string window = std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight);
     int frames = 0;
 
     CLI::App cli("Picture Hunt: a casual hidden-object game.", kName);
@@ -65,6 +93,13 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args,
     cli.add_option("--delta", options.delta, "Seconds of one headless frame")
         ->type_name("SECONDS")
         ->check(kPositiveSeconds)
+        ->capture_default_str();
+    CLI::Option* screenshotOption =
+        cli.add_option("--screenshot", screenshot, "Write a PNG of the last frame to FILE when the run ends")
+            ->type_name("FILE");
+    cli.add_option("--window", window, "Size of the window (or of the headless picture) in pixels")
+        ->type_name("WxH")
+        ->check(kWindowSize)
         ->capture_default_str();
 
     ParsedCommandLine result;
@@ -91,6 +126,15 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args,
     options.dataDir = dataDir;
     if (*framesOption) options.frames = frames;
     if (*contentOption) options.contentDir = contentDir;
+    if (*screenshotOption) {
+        if (screenshot.empty()) {
+            result.exitCode = kUsageExitCode;
+            result.err = std::string(kName) + ": --screenshot: the file name is empty\n";
+            return result;
+        }
+        options.screenshot = screenshot;
+    }
+    ParseWindowSize(window, options.windowWidth, options.windowHeight);
     result.options = std::move(options);
     return result;
 }

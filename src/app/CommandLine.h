@@ -21,6 +21,11 @@ struct Options {
     std::optional<std::filesystem::path> contentDir;
     // Seconds of one headless frame.
     double delta = 1.0 / 60.0;
+    // Where to write a PNG of the last frame when the run ends.
+    std::optional<std::filesystem::path> screenshot;
+    // Pixels of the window, or of the headless picture (the game draws at 1080 x 1920 and is scaled to it).
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
 
 // The outcome of reading the command line: either options to run with, or an exit code with the

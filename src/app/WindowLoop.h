@@ -1,16 +1,19 @@
 #pragma once
-// The frame loop in a desktop window: SDL events become engine notifications, frames are stepped
-// with the measured time between them, at most 60 a second.
+// The frame loop in a desktop window: the engine's WindowRenderer draws, the InputSystem pumps
+// SDL's events in each frame's input phase (closing the window ends the loop; focus and
+// background changes reach the player), and frames are stepped with the measured time between
+// them, at most 60 a second.
 
 #include <memory>
 #include <optional>
-#include <string>
 
-#include "app/Sdl.h"
+#include "engine/core/Math.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace engine {
+class InputSystem;
 class Player;
-}
+}  // namespace engine
 
 namespace ph::app {
 
@@ -18,31 +21,26 @@ class StopSignal;
 
 class WindowLoop {
 public:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
     static constexpr double kMaxFramesPerSecond = 60;
 
-    // Opens the "Picture Hunt" window with a renderer; null with `error` set when SDL cannot.
-    static std::unique_ptr<WindowLoop> Open(std::string& error);
+    // Opens the "Picture Hunt" window of `size` pixels drawing the 1080 x 1920 game; null when
+    // SDL cannot (the renderer has said why on the console). With `keepLastFrame` every frame is
+    // kept for a screenshot at the end.
+    static std::unique_ptr<WindowLoop> Open(engine::Vector2Int size, bool keepLastFrame);
+
+    explicit WindowLoop(std::unique_ptr<engine::WindowRenderer> renderer);
+
+    engine::WindowRenderer& renderer() { return *renderer_; }
 
     // Runs frames until the window is closed, a stop signal arrives or `frames` frames have run.
-    // Focus changes reach player.SetFocus, going to and from the background player.SetPause.
-    // Returns the number of frames run. The caller calls player.Quit().
-    int Run(engine::Player& player, std::optional<int> frames, const StopSignal& stop);
-
-    WindowLoop(SdlVideo video, SdlWindow window, SdlRenderer renderer);
+    // Sets the input system's quit, focus and pause handlers. In the background nothing is
+    // stepped; the loop waits for the app to come back. Returns the number of frames run. The
+    // caller calls player.Quit().
+    int Run(engine::Player& player, engine::InputSystem& input, std::optional<int> frames,
+            const StopSignal& stop);
 
 private:
-    // Handles the queued events; returns false when the app should quit.
-    bool PumpEvents(engine::Player& player);
-    // The placeholder picture until the drawing layer exists: an empty dark frame.
-    void Draw();
-
-    // Declared in this order so the renderer goes first, then the window, then SDL itself.
-    SdlVideo video_;
-    SdlWindow window_;
-    SdlRenderer renderer_;
-    bool paused_ = false;
+    std::unique_ptr<engine::WindowRenderer> renderer_;
 };
 
 }  // namespace ph::app

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "engine/core/Application.h"
+#include "engine/render/Image.h"
 #include "support/ConsoleCapture.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,38 @@ TEST_F(AppRunTest, EveryModeMakesTheDataFolderRunsAndEndsWithQuit) {
         }
         console.Clear();
     }
+}
+
+TEST_F(AppRunTest, ScreenshotIsThePictureOfTheLastFrameAtTheWindowSize) {
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        Options options;
+        options.headless = headless;
+        options.frames = 2;
+        options.dataDir = temp.path() / "data";
+        options.windowWidth = 90;
+        options.windowHeight = 160;
+        options.screenshot = temp.path() / (headless ? "headless.png" : "window.png");
+        EXPECT_EQ(ph::app::Run(options), 0);
+        const auto picture = engine::Image::Load(*options.screenshot);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(picture->width(), 90);
+        EXPECT_EQ(picture->height(), 160);
+        // Cleared to opaque black where nothing draws.
+        EXPECT_EQ(picture->GetPixel(45, 80), (engine::Color32{0, 0, 0, 255}));
+    }
+    EXPECT_TRUE(console.Errors().empty());
+}
+
+TEST_F(AppRunTest, ScreenshotThatCannotBeWrittenEndsWithThree) {
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = temp.path() / "data";
+    options.screenshot = temp.path() / "no-such-folder" / "shot.png";
+    EXPECT_EQ(ph::app::Run(options), ph::app::kScreenshotExitCode);
+    ASSERT_FALSE(console.Errors().empty());
+    EXPECT_NE(console.Errors().back().find("shot.png"), std::string::npos);
 }
 
 TEST_F(AppRunTest, DataFolderThatCannotBeMadeStopsTheRunWithOne) {

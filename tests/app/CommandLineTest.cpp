@@ -35,13 +35,18 @@ TEST(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
         Options expected;
     };
     const std::vector<Case> cases{
-        {{}, {false, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0}},
+        {{}, {false, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0, std::nullopt, 540, 960}},
         {{"--headless", "--frames", "120", "--data-dir", "/tmp/d"},
-         {true, 120, "/tmp/d", std::nullopt, 1.0 / 60.0}},
-        {{"--frames=0"}, {false, 0, kDefaultData, std::nullopt, 1.0 / 60.0}},
+         {true, 120, "/tmp/d", std::nullopt, 1.0 / 60.0, std::nullopt, 540, 960}},
+        {{"--frames=0"}, {false, 0, kDefaultData, std::nullopt, 1.0 / 60.0, std::nullopt, 540, 960}},
         {{"--delta", "0.5", "--content-dir", content.path().string()},
-         {false, std::nullopt, kDefaultData, content.path(), 0.5}},
-        {{"--delta=1e-3", "--headless"}, {true, std::nullopt, kDefaultData, std::nullopt, 0.001}},
+         {false, std::nullopt, kDefaultData, content.path(), 0.5, std::nullopt, 540, 960}},
+        {{"--delta=1e-3", "--headless"},
+         {true, std::nullopt, kDefaultData, std::nullopt, 0.001, std::nullopt, 540, 960}},
+        {{"--screenshot", "/tmp/shot.png", "--window", "1080x1920"},
+         {false, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0, "/tmp/shot.png", 1080, 1920}},
+        {{"--window=300X200"},
+         {false, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0, std::nullopt, 300, 200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -54,6 +59,9 @@ TEST(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
         EXPECT_EQ(o.dataDir, c.expected.dataDir);
         EXPECT_EQ(o.contentDir, c.expected.contentDir);
         EXPECT_DOUBLE_EQ(o.delta, c.expected.delta);
+        EXPECT_EQ(o.screenshot, c.expected.screenshot);
+        EXPECT_EQ(o.windowWidth, c.expected.windowWidth);
+        EXPECT_EQ(o.windowHeight, c.expected.windowHeight);
     }
 }
 
@@ -76,6 +84,12 @@ TEST(CommandLineTest, BadOptionsAndValuesExitWithTwoAndSayWhichOption) {
         {{"--content-dir", "/no/such/folder"}, "--content-dir"},
         {{"--bogus"}, "--bogus"},
         {{"--headless", "stray"}, "stray"},
+        {{"--window", "540"}, "--window"},
+        {{"--window", "0x960"}, "--window"},
+        {{"--window", "540x-1"}, "--window"},
+        {{"--window", "axb"}, "--window"},
+        {{"--window", "99999x10"}, "--window"},
+        {{"--screenshot"}, "--screenshot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -92,8 +106,8 @@ TEST(CommandLineTest, HelpAndVersionPrintAndExitWithZero) {
     const auto help = Parse({"--help"});
     EXPECT_FALSE(help.options.has_value());
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option :
-         {"--headless", "--frames", "--data-dir", "--content-dir", "--delta", "--version"}) {
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--content-dir", "--delta",
+                               "--screenshot", "--window", "--version"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option << " missing from\n" << help.out;
     }
     EXPECT_NE(help.out.find(kDefaultData.string()), std::string::npos) << "the default data folder is shown";

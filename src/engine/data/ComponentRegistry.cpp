@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -73,6 +74,7 @@ void RegisterEngineComponents() {
     registry.Register<Animator>("Animator", &Animator::BindFields);
     registry.Register<ParticleSystem>("ParticleSystem", &ParticleSystem::BindFields);
     registry.Register<SkeletonAnimation>("SkeletonAnimation", &SkeletonAnimation::BindFields);
+    RegisterUiComponents();
 }
 
 }  // namespace engine

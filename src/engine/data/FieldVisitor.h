@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -43,10 +44,21 @@ class FieldVisitor {
 public:
     enum class Mode { Read, Write };
 
-    FieldVisitor(Mode mode, nlohmann::json& fields, RefContext* refs) : mode_(mode), fields_(fields), refs_(refs) {}
+    // `context` names what is being read in error messages ("Button on Canvas/Panel/OK in
+    // template Screens/Home"); it may be empty.
+    FieldVisitor(Mode mode, nlohmann::json& fields, RefContext* refs, std::string context = {})
+        : mode_(mode), fields_(fields), refs_(refs), context_(std::move(context)) {}
 
     Mode mode() const { return mode_; }
     bool reading() const { return mode_ == Mode::Read; }
+    const std::string& context() const { return context_; }
+
+    // Reports a field whose value cannot be used: "Field <name> of <context> <problem>".
+    void ReportBadField(std::string_view name, std::string_view problem) const {
+        std::string text = "Field " + std::string(name);
+        if (!context_.empty()) text += " of " + context_;
+        Console::LogError(text + " " + std::string(problem));
+    }
 
     template <typename V>
     void Field(std::string_view name, V& value) {
@@ -67,7 +79,7 @@ public:
                 value = it->template get<V>();
             }
         } catch (const nlohmann::json::exception& e) {
-            Console::LogError("Field " + std::string(name) + " has the wrong form: " + e.what());
+            ReportBadField(name, std::string("has the wrong form: ") + e.what());
         }
     }
 
@@ -122,6 +134,7 @@ private:
     Mode mode_;
     nlohmann::json& fields_;
     RefContext* refs_;
+    std::string context_;
 };
 
 }  // namespace engine

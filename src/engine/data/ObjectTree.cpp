@@ -77,7 +77,11 @@ private:
 
 class ReadRefs final : public RefContext {
 public:
-    explicit ReadRefs(const std::vector<Ref<Object>>* externals) : externals_(externals) {}
+    ReadRefs(const std::vector<Ref<Object>>* externals, std::string source)
+        : externals_(externals), source_(std::move(source)) {}
+
+    // Where the tree came from ("template Props/Crate"), for messages; may be empty.
+    const std::string& source() const { return source_; }
 
     json WriteRef(const Object*) override { return nullptr; }
 
@@ -132,12 +136,15 @@ private:
     };
     std::vector<Pending> pending_;
     const std::vector<Ref<Object>>* externals_;
+    std::string source_;
 };
 
 void BindComponent(Component& c, const ComponentRegistry::Entry& entry, const json& fields, ReadRefs& refs) {
     if (!entry.bind) return;
     json copy = fields;
-    FieldVisitor visitor(FieldVisitor::Mode::Read, copy, &refs);
+    std::string context = entry.name + " on " + c.transform()->GetPath();
+    if (!refs.source().empty()) context += " in " + refs.source();
+    FieldVisitor visitor(FieldVisitor::Mode::Read, copy, &refs, std::move(context));
     entry.bind(c, visitor);
 }
 
@@ -193,13 +200,13 @@ GameObject* BuildNode(const json& node, GameObject* parent, ReadRefs& refs, std:
 }
 
 GameObject* BuildTree(const json& tree, Transform* parent, const std::vector<Ref<Object>>* externals,
-                      std::string* errorOut) {
+                      std::string* errorOut, std::string source = {}) {
     Runtime& runtime = Runtime::Current();
     GameObject* root = nullptr;
     std::string error;
     {
         Runtime::ConstructionScope scope(runtime);
-        ReadRefs refs(externals);
+        ReadRefs refs(externals, std::move(source));
         GameObject* made = nullptr;
         root = BuildNode(tree, parent ? parent->gameObject() : nullptr, refs, error, &made);
         if (root != nullptr) {
@@ -279,7 +286,8 @@ bool Prefab::RootHasComponent(std::string_view typeName) const {
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    GameObject* go = BuildTree(prefab.tree, parent, nullptr, nullptr);
+    GameObject* go =
+        BuildTree(prefab.tree, parent, nullptr, nullptr, prefab.path.empty() ? "" : "template " + prefab.path);
     if (go != nullptr) go->SetName(go->name() + "(Clone)");
     return go;
 }

@@ -45,9 +45,15 @@ Vector3 Transform::position() const {
     return up ? up->TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    OnLocalPositionChanged();
+}
+
 void Transform::SetPosition(Vector3 world) {
     const Transform* up = parent();
     localPosition_ = up ? up->InverseTransformPoint(world) : world;
+    OnLocalPositionChanged();
 }
 
 float Transform::eulerZ() const {
@@ -95,6 +101,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         localScale_ = {SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
                        SafeDiv(worldScale.z, parentScale.z)};
     }
+    OnParentChanged();
 }
 
 int Transform::childCount() const { return static_cast<int>(gameObject()->children().size()); }
@@ -180,6 +187,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localEulerZ_ = other.localEulerZ_;
     localScale_ = other.localScale_;
+    OnLocalPositionChanged();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     // Rotation about the z axis in degrees, counter-clockwise.
     float localEulerZ() const { return localEulerZ_; }
     void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
@@ -57,6 +57,15 @@ public:
 
     // Copies the local values of another transform (used when a transform is replaced by a subclass).
     virtual void CopyLocalFrom(const Transform& other);
+
+protected:
+    // Called after the local position was set from outside (SetLocalPosition, SetPosition,
+    // CopyLocalFrom); subclasses that derive their own values from it (RectTransform) override it.
+    virtual void OnLocalPositionChanged() {}
+    // Called after SetParent moved this object under another parent.
+    virtual void OnParentChanged() {}
+    // Sets the local position without calling OnLocalPositionChanged.
+    void StoreLocalPosition(Vector3 p) { localPosition_ = p; }
 
 private:
     Vector3 localPosition_{};

@@ -15,7 +15,7 @@ inline void ColorField(FieldVisitor& fields, std::string_view name, Color& color
     fields.Field(name, j);
     if (!fields.reading() || j.is_null()) return;
     if (!j.is_object()) {
-        Console::LogError("Field " + std::string(name) + " is not a colour {r, g, b, a}: " + j.dump());
+        fields.ReportBadField(name, "is not a colour {r, g, b, a}: " + j.dump());
         return;
     }
     auto part = [&j](const char* key, float current) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/render/Screen.h"
@@ -130,6 +131,28 @@ void Renderer::Draw(const Quad& q) {
         SDL_RenderCopyExF(renderer_.get(), texture, &source, &dest, -static_cast<double>(q.angle), &center,
                           static_cast<SDL_RendererFlip>(flip));
     }
+    ++frameDraws_;
+}
+
+void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
+    const std::size_t count = vertices.size() - vertices.size() % 3;
+    if (count == 0) return;
+    SDL_Texture* sdlTexture = texture != nullptr ? Upload(*texture) : nullptr;
+    if (texture != nullptr && sdlTexture == nullptr) return;
+    std::vector<SDL_Vertex> converted(count);
+    const float height = static_cast<float>(logical_.y);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        converted[i].position = {v.position.x, height - v.position.y};
+        converted[i].tex_coord = {v.uv.x, v.uv.y};
+        converted[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+    }
+    if (sdlTexture != nullptr) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_.get(), sdlTexture, converted.data(), static_cast<int>(count), nullptr, 0);
     ++frameDraws_;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -45,6 +46,16 @@ public:
         Color color{1, 1, 1, 1};
     };
 
+    // A corner of a triangle.
+    struct Vertex {
+        // Screen pixels.
+        Vector2 position;
+        // The texel, 0..1 across the texture, (0,0) at its top-left.
+        Vector2 uv;
+        // Multiplies the texture's colour and alpha.
+        Color color{1, 1, 1, 1};
+    };
+
     virtual ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -64,6 +75,9 @@ public:
     // Fills a rectangle of screen pixels; blended by alpha, or written as it is with blend false.
     void FillRect(const Rect& screenRect, Color color, bool blend = true);
     void Draw(const Quad& quad);
+    // Draws triangles, three vertices each (a trailing one or two are ignored), textured, or in
+    // plain colour with a null texture.
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices);
     // Limits drawing to a rectangle of screen pixels, or lifts the limit.
     void SetClipRect(const std::optional<Rect>& screenRect);
     // Ends the frame: shows it, and drops uploads of textures that no longer exist.

@@ -23,9 +23,14 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const Options& options) {
         Console::LogError(std::string("Cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    // Drivers without a display have no accelerated renderer to try.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool headlessDriver = driver == "dummy" || driver == "offscreen";
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, rendererFlags));
-    if (!renderer) {
+    RendererHandle renderer(headlessDriver ? nullptr : SDL_CreateRenderer(window.get(), -1, rendererFlags));
+    if (!renderer && headlessDriver) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    } else if (!renderer) {
         Console::LogWarning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     }

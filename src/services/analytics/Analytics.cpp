@@ -14,6 +14,11 @@ std::vector<Analytics::Call>& Calls() {
 
 }  // namespace
 
+void Analytics::SetCurrentScreen(const std::string& screenName, const std::string& className) {
+    if (screenName.empty() || className.empty()) return;
+    Calls().push_back({"SetCurrentScreen", {screenName, className}});
+}
+
 void Analytics::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {
     Calls().push_back({"SetUserProperty", {propertyName, propertyValue}});
 }

@@ -14,6 +14,8 @@ public:
         std::vector<std::string> args;  // its arguments as text
     };
 
+    // The screen-view event; nothing when either text is empty.
+    static void SetCurrentScreen(const std::string& screenName, const std::string& className);
     static void SetUserProperty(const std::string& propertyName, const std::string& propertyValue);
     static void EarnVirtualCurrency(const std::string& virtual_currency_name, int value,
                                     const std::string& item_category, int balance);

@@ -1,0 +1,159 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/data/FieldVisitor.h"
+#include "engine/objects/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteResolver.h"
+#include "engine/ui/GraphicDrawing.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTextures.h"
+
+namespace engine::ui {
+namespace {
+
+// The point where a ray from the centre of the unit square at `degrees` leaves it.
+Vector2 SquareEdge(float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float dx = std::cos(r);
+    const float dy = std::sin(r);
+    const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    if (RectTransform* rt = rectTransform()) {
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite->rect.width);
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite->rect.height);
+    }
+}
+
+float Image::preferredWidth() const {
+    return sprite ? sprite->rect.width : 0;
+}
+
+float Image::preferredHeight() const {
+    return sprite ? sprite->rect.height : 0;
+}
+
+Rect Image::DrawRect() const {
+    Rect r = rectTransform()->rect();
+    if (!preserveAspect || !sprite || sprite->rect.height <= 0 || r.height <= 0) return r;
+    const float spriteAspect = sprite->rect.width / sprite->rect.height;
+    const float rectAspect = r.width / r.height;
+    const Vector2 pivot = rectTransform()->pivot();
+    if (spriteAspect > rectAspect) {
+        const float h = r.width / spriteAspect;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    } else {
+        const float w = r.height * spriteAspect;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    }
+    return r;
+}
+
+void Image::OnDraw(Renderer& renderer, Color effects) const {
+    const Color multiplier = Multiply(color, effects);
+    std::shared_ptr<Texture> texture =
+        sprite && sprite->texture ? sprite->texture : UiTextures::Current().white();
+    if (material == Material::Grey && sprite) texture = UiTextures::Current().GreyOf(texture);
+    if (!texture) return;
+    Rect source =
+        sprite ? sprite->rect
+               : Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    Rect local = DrawRect();
+    if (type == Type::Filled) {
+        const float a = std::clamp(fillAmount, 0.0f, 1.0f);
+        if (a <= 0) return;
+        if (fillMethod == FillMethod::Radial360) {
+            DrawRadial(renderer, *texture, local, source, multiplier);
+            return;
+        }
+        if (fillMethod == FillMethod::Horizontal) {
+            if (fillOrigin == 1) {
+                local.x += local.width * (1 - a);
+                source.x += source.width * (1 - a);
+            }
+            local.width *= a;
+            source.width *= a;
+        } else {
+            if (fillOrigin == 1) {
+                local.y += local.height * (1 - a);
+            } else {
+                // Texture rows run from the top: the bottom part starts lower in the texture.
+                source.y += source.height * (1 - a);
+            }
+            local.height *= a;
+            source.height *= a;
+        }
+    }
+    DrawLocalRect(renderer, *transform(), *texture, local, source, multiplier);
+}
+
+void Image::DrawRadial(Renderer& renderer, const Texture& texture, Rect local, Rect source,
+                       Color color) const {
+    const float a = std::clamp(fillAmount, 0.0f, 1.0f);
+    const float start =
+        std::array<float, 4>{-90, 0, 90, 180}[static_cast<std::size_t>(std::clamp(fillOrigin, 0, 3))];
+    const float dir = fillClockwise ? -1.0f : 1.0f;
+    const float sweep = a * 360;
+    struct Point {
+        float offset;
+        Vector2 p;
+    };
+    std::vector<Point> points{{0, SquareEdge(start)}};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        const float offset = std::fmod((corner - start) * dir + 720.0f, 360.0f);
+        if (offset > 0 && offset < sweep) points.push_back({offset, SquareEdge(corner)});
+    }
+    points.push_back({sweep, SquareEdge(start + dir * sweep)});
+    std::sort(points.begin(), points.end(),
+              [](const Point& x, const Point& y) { return x.offset < y.offset; });
+
+    const Transform& t = *transform();
+    const float tw = static_cast<float>(texture.width());
+    const float th = static_cast<float>(texture.height());
+    auto vertex = [&](Vector2 n) {
+        const Vector3 world =
+            t.TransformPoint({local.x + n.x * local.width, local.y + n.y * local.height, 0});
+        return Renderer::Vertex{
+            {world.x, world.y},
+            {(source.x + n.x * source.width) / tw, (source.y + (1 - n.y) * source.height) / th},
+            color};
+    };
+    std::vector<Renderer::Vertex> triangles;
+    const Renderer::Vertex centre = vertex({0.5f, 0.5f});
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        triangles.push_back(centre);
+        triangles.push_back(vertex(points[i].p));
+        triangles.push_back(vertex(points[i + 1].p));
+    }
+    renderer.DrawTriangles(&texture, triangles);
+}
+
+void Image::BindFields(Image& image, FieldVisitor& f) {
+    BindGraphicFields(image, f);
+    nlohmann::json key;
+    if (!f.reading()) key = SpriteResolver::KeyOf(image.sprite);
+    f.Field("sprite", key);
+    if (f.reading() && key.is_string()) image.sprite = SpriteResolver::Resolve(key.get<std::string>());
+    f.Field("type", image.type);
+    f.Field("fillMethod", image.fillMethod);
+    f.Field("fillAmount", image.fillAmount);
+    f.Field("fillOrigin", image.fillOrigin);
+    f.Field("fillClockwise", image.fillClockwise);
+    f.Field("preserveAspect", image.preserveAspect);
+    f.Field("material", image.material);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,56 @@
+#pragma once
+// A sprite drawn in its RectTransform's rectangle (a plain rectangle of `color` without one).
+// The user interface's picture is engine::ui::Image: engine::Image is the pixel buffer of the
+// drawing layer. Its registered name in object trees is "Image".
+//
+// Filled images show a part of the sprite: Horizontal from the left (fillOrigin 0) or the right
+// (1), Vertical from the bottom (0) or the top (1), Radial360 a pie slice from the bottom (0),
+// right (1), top (2) or left (3), clockwise or not. preserveAspect fits the sprite's shape inside
+// the rectangle (placed by the pivot). The Grey material draws the sprite in shades of grey
+// (for greyed-out controls).
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+class FieldVisitor;
+}
+
+namespace engine::ui {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    enum class Material { None, Grey };
+
+    SpritePtr sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // 0..1, the part shown when Filled.
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    Material material = Material::None;
+
+    // Sizes the rectangle to the sprite's pixel size (one canvas unit per sprite pixel).
+    void SetNativeSize();
+    // The sprite's pixel size.
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+    // The field list of object trees: color, raycastTarget, sprite (its key), type, fillMethod,
+    // fillAmount, fillOrigin, fillClockwise, preserveAspect, material (enums as integers).
+    static void BindFields(Image& image, FieldVisitor& fields);
+
+protected:
+    void OnDraw(Renderer& renderer, Color effects) const override;
+
+private:
+    // The part of the local rectangle the whole sprite covers.
+    Rect DrawRect() const;
+    void DrawRadial(Renderer& renderer, const Texture& texture, Rect local, Rect source, Color color) const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,232 @@
+#include "framework/views/ViewMgr.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/async/MainThread.h"
+#include "engine/data/ObjectTree.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/core/GameLog.h"
+#include "game/state/GameQuality.h"
+#include "services/analytics/Analytics.h"
+
+namespace ph {
+
+ViewMgr::TemplateLoader& ViewMgr::Loader() {
+    static TemplateLoader loader = [](const std::string& key,
+                                      std::function<void(std::shared_ptr<const engine::Prefab>)> done) {
+        // Until the addressable loader is wired, templates come from the resources folder, one frame later.
+        auto prefab = engine::Resources::LoadPrefab(key);
+        engine::MainThread::Post([done = std::move(done), prefab]() mutable { done(prefab); });
+    };
+    return loader;
+}
+
+void ViewMgr::SetTemplateLoader(TemplateLoader loader) { Loader() = std::move(loader); }
+
+std::vector<ViewMgr::ViewClass>& ViewMgr::MutableRegistry() {
+    static std::vector<ViewClass> registry;
+    return registry;
+}
+
+const std::vector<ViewMgr::ViewClass>& ViewMgr::Registry() { return MutableRegistry(); }
+
+const ViewMgr::ViewClass* ViewMgr::Find(std::type_index type) const {
+    for (const auto& c : Registry()) {
+        if (c.type == type) return &c;
+    }
+    return nullptr;
+}
+
+engine::Transform* ViewMgr::LayerRoot(EViewLayer layer) const {
+    auto it = _viewLayerDict.find(layer);
+    return it == _viewLayerDict.end() ? nullptr : it->second.get();
+}
+
+ViewBase* ViewMgr::Loaded(std::type_index type) const {
+    auto it = _loadedViewDict.find(type);
+    return it == _loadedViewDict.end() ? nullptr : it->second.get();
+}
+
+std::vector<ViewBase*> ViewMgr::LoadedViews() const {
+    std::vector<ViewBase*> out;
+    for (const auto& [type, ref] : _loadedViewDict) {
+        if (ref) out.push_back(ref.get());
+    }
+    return out;
+}
+
+void ViewMgr::InitViewMgr() {
+    _viewLayerDict = {{EViewLayer::BackgroundLayer, ViewLayer_BackgroundRoot},
+                      {EViewLayer::FixedLayer, ViewLayer_FixedRoot},
+                      {EViewLayer::LevelLayer, ViewLayer_LevelRoot},
+                      {EViewLayer::PopLayer, ViewLayer_PopRoot},
+                      {EViewLayer::TipLayer, ViewLayer_TipRoot},
+                      {EViewLayer::TutorialLayer, ViewLayer_TutorialRoot},
+                      {EViewLayer::TransitionLayer, ViewLayer_TransitionRoot},
+                      {EViewLayer::CacheLayer, ViewLayer_CacheRoot}};
+    if (GameQuality::Quality() == EGameQuality::LOW) {
+        _isCacheFinish = true;
+        return;
+    }
+    StartCoroutine(CacheView());
+}
+
+ViewBase* ViewMgr::MakeInstance(const ViewClass& c, const engine::Prefab& prefab, engine::Transform* parent) {
+    engine::GameObject* go = engine::Instantiate(prefab, parent);
+    if (go == nullptr) throw std::runtime_error(c.className + "界面资源加载异常");
+    ViewBase* view = c.find(*go);
+    if (view == nullptr) {
+        engine::Destroy(go);
+        throw std::runtime_error(c.className + ": the created object carries no view component");
+    }
+    return view;
+}
+
+engine::Routine ViewMgr::CacheView() {
+    _isCacheFinish = false;
+    _cacheViewDict.clear();
+    std::vector<const ViewClass*> marked;
+    for (const auto& c : Registry()) {
+        if (c.attribute.IsPreCache) marked.push_back(&c);
+    }
+    _cacheCount = static_cast<int>(marked.size());
+    if (_cacheCount == 0) _isCacheFinish = true;
+    for (const ViewClass* c : marked) {
+        auto result = std::make_shared<std::shared_ptr<const engine::Prefab>>();
+        auto completed = std::make_shared<bool>(false);
+        Loader()(c->attribute.ViewAssetKey, [result, completed](std::shared_ptr<const engine::Prefab> p) {
+            *result = std::move(p);
+            *completed = true;
+        });
+        co_await engine::WaitUntil([completed] { return *completed; });
+        // A pre-load that fails counts as done, so start-up never waits for ever.
+        try {
+            if (*result == nullptr) throw std::runtime_error(c->className + "界面资源加载异常");
+            ViewBase* view = MakeInstance(*c, **result, LayerRoot(EViewLayer::CacheLayer));
+            _cacheViewDict[c->type] = view;
+        } catch (const std::exception& e) {
+            GameLog::LogError(std::string("ViewMgr pre-load: ") + e.what());
+        }
+        ReduceCacheCount();
+    }
+}
+
+void ViewMgr::ReduceCacheCount() {
+    if (--_cacheCount <= 0) {
+        _cacheCount = 0;
+        _isCacheFinish = true;
+    }
+}
+
+void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
+    if (ViewBase* v = Loaded(c.type)) {
+        callback(v);
+        return;
+    }
+    if (auto it = _cacheViewDict.find(c.type); it != _cacheViewDict.end() && it->second) {
+        ViewBase* view = it->second.get();
+        _cacheViewDict.erase(it);
+        view->gameObject()->SetName(c.className);
+        view->transform()->SetParent(LayerRoot(view->ViewLayer()), false);
+        view->InitView();
+        _loadedViewDict[c.type] = view;
+        callback(view);
+        return;
+    }
+    // Shows that arrive while the template loads wait for the one instance it makes.
+    auto& waiting = _pendingLoads[c.type];
+    waiting.push_back(std::move(callback));
+    if (waiting.size() > 1) return;
+    engine::Ref<ViewMgr> self(this);
+    const ViewClass copy = c;
+    Loader()(c.attribute.ViewAssetKey, [self, copy](std::shared_ptr<const engine::Prefab> prefab) {
+        if (!self) return;
+        std::vector<Callback> callbacks = std::move(self->_pendingLoads[copy.type]);
+        self->_pendingLoads.erase(copy.type);
+        ViewBase* view = nullptr;
+        try {
+            if (prefab == nullptr) throw std::runtime_error(copy.className + "界面资源加载异常");
+            view = self->MakeInstance(copy, *prefab, nullptr);
+            view->gameObject()->SetName(copy.className);
+            view->transform()->SetParent(self->LayerRoot(view->ViewLayer()), false);
+            view->InitView();
+            self->_loadedViewDict[copy.type] = view;
+        } catch (const std::exception& e) {
+            // The show requests are dropped; their callbacks never run.
+            GameLog::LogError(std::string("ViewMgr: ") + e.what());
+            return;
+        }
+        for (auto& cb : callbacks) {
+            if (view->IsAlive()) cb(view);
+        }
+    });
+}
+
+void ViewMgr::Show(std::type_index type, std::function<void()> closeAction, bool hasCloseAction, Callback callBack,
+                   ViewArgs datas) {
+    const ViewClass* c = Find(type);
+    if (c == nullptr) {
+        GameLog::LogError(std::string("ViewMgr: no view class is registered as ") + type.name());
+        return;
+    }
+    const std::string className = c->className;
+    LoadView(*c, [this, className, closeAction = std::move(closeAction), hasCloseAction,
+                  callBack = std::move(callBack), datas = std::move(datas)](ViewBase* view) mutable {
+        // A show that the view will ignore keeps the close action it holds.
+        const bool willShow = !view->IsActived() && !view->IsPlayingAnimation();
+        if (hasCloseAction && willShow) view->SetCloseAction(std::move(closeAction));
+        if (className != "TipView") {
+            ReportScreen(view);
+            _showViewStack.emplace_back(view);
+        }
+        view->Show(datas);
+        if (callBack) callBack(view);
+    });
+}
+
+ViewBase* ViewMgr::GetTopView() {
+    ViewMgr* mgr = InstanceExists() ? Instance() : nullptr;
+    if (mgr == nullptr || mgr->_showViewStack.empty()) return nullptr;
+    return mgr->_showViewStack.back().get();
+}
+
+void ViewMgr::ReportScreen(ViewBase* v) { v->SetCurrentScreen(); }
+
+void ViewMgr::ClearStackTopCloseView() {
+    while (!_showViewStack.empty()) {
+        ViewBase* top = _showViewStack.back().get();
+        if (top != nullptr && top->IsActived()) break;
+        _showViewStack.pop_back();
+    }
+}
+
+void ViewMgr::RemoveView(ViewBase* t, bool dontDestory) {
+    if (t == nullptr || !t->IsAlive()) return;
+    const ViewClass* c = nullptr;
+    for (const auto& entry : Registry()) {
+        if (entry.find && entry.find(*t->gameObject()) == t) c = &entry;
+    }
+    const std::type_index type = c ? c->type : std::type_index(typeid(*t));
+    if (!dontDestory) {
+        _loadedViewDict.erase(type);
+        _cacheViewDict.erase(type);
+        engine::Destroy(t->gameObject());
+    }
+    if (!_showViewStack.empty() && _showViewStack.back().get() == t) {
+        _showViewStack.pop_back();
+        ClearStackTopCloseView();
+        if (!_showViewStack.empty()) {
+            if (ViewBase* top = _showViewStack.back().get()) ReportScreen(top);
+        }
+    }
+}
+
+void ViewMgr::Update() {
+    if (disableBack || !engine::Input::GetKeyDown(engine::KeyCode::Escape) || _showViewStack.empty()) return;
+    if (ViewBase* top = _showViewStack.back().get()) top->Back();
+}
+
+}  // namespace ph
