@@ -1,0 +1,350 @@
+#include "engine/content/AssetBundle.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/content/AssetDecoder.h"
+#include "engine/content/ZipReader.h"
+#include "engine/core/Console.h"
+#include "engine/objects/Runtime.h"
+#include "engine/objects/SceneManager.h"
+
+namespace engine {
+namespace {
+
+// The archives loaded now, by name.
+struct LoadedBundles {
+    std::mutex mutex;
+    std::map<std::string, std::weak_ptr<AssetBundle>, std::less<>> byName;
+};
+
+LoadedBundles& Loaded() {
+    static LoadedBundles l;
+    return l;
+}
+
+// Objects of archives unloaded without their objects, kept for the runtime's life or until
+// UnloadUnusedAssets.
+struct OrphanedAssets {
+    std::vector<Asset> assets;
+};
+
+ContentReader ZipContentReader(std::shared_ptr<ZipReader> zip) {
+    return [zip = std::move(zip)](const std::string& path, std::string& error) {
+        return zip->Read(path, error);
+    };
+}
+
+// What the worker prepares: the open zip and its manifest, or the failure.
+struct Prepared {
+    std::shared_ptr<ZipReader> zip;
+    std::string name;
+    std::vector<AssetBundleEntry> entries;
+    AssetBundleError error = AssetBundleError::None;
+    std::string message;
+};
+
+Prepared Fail(AssetBundleError error, std::string message) {
+    Prepared p;
+    p.error = error;
+    p.message = std::move(message);
+    return p;
+}
+
+Prepared Prepare(const std::filesystem::path& file) {
+    ZipReader::OpenResult opened = ZipReader::Open(file);
+    switch (opened.error) {
+        case ZipReader::OpenError::None:
+            break;
+        case ZipReader::OpenError::FileNotFound:
+            return Fail(AssetBundleError::FileNotFound, opened.message);
+        case ZipReader::OpenError::NotAnArchive:
+            return Fail(AssetBundleError::NotAnArchive, opened.message);
+        case ZipReader::OpenError::UnsafeEntry:
+            return Fail(AssetBundleError::UnsafeEntry, opened.message);
+    }
+    std::shared_ptr<ZipReader> zip = std::move(opened.reader);
+    const std::string manifestName(AssetBundle::kManifestName);
+    if (!zip->Has(manifestName)) {
+        return Fail(AssetBundleError::MissingManifest, file.string() + " has no " + manifestName);
+    }
+    std::string error;
+    std::optional<std::string> text = zip->Read(manifestName, error);
+    if (!text) return Fail(AssetBundleError::BadManifest, error);
+    const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+    const std::string where = "The manifest of " + file.string();
+    if (manifest.is_discarded() || !manifest.is_object()) {
+        return Fail(AssetBundleError::BadManifest, where + " is not a JSON object");
+    }
+    auto list = manifest.find("assets");
+    if (list == manifest.end() || !list->is_array()) {
+        return Fail(AssetBundleError::BadManifest, where + " has no \"assets\" list");
+    }
+
+    Prepared p;
+    p.zip = zip;
+    p.name = manifest.value("name", std::string());
+    if (p.name.empty()) p.name = file.stem().string();
+    std::unordered_map<std::string, bool> seen;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& e = (*list)[i];
+        const std::string entryName = where + ", entry " + std::to_string(i);
+        if (!e.is_object()) return Fail(AssetBundleError::BadManifest, entryName + ", is not an object");
+        AssetBundleEntry entry;
+        entry.name = e.value("name", std::string());
+        entry.path = e.value("path", std::string());
+        std::optional<AssetType> type = ParseAssetType(e.value("type", std::string()));
+        if (entry.name.empty() || entry.path.empty() || !type) {
+            return Fail(AssetBundleError::BadManifest,
+                        entryName + ", needs a \"name\", a \"path\" and a known \"type\"");
+        }
+        if (!IsSafeContentPath(entry.path)) {
+            return Fail(AssetBundleError::BadManifest,
+                        entryName + ", names a path that leaves the archive: " + entry.path);
+        }
+        if (!zip->Has(entry.path)) {
+            return Fail(AssetBundleError::BadManifest,
+                        entryName + ", names " + entry.path + ", which the zip lacks");
+        }
+        if (!seen.emplace(entry.name, true).second) {
+            return Fail(AssetBundleError::BadManifest, entryName + ", repeats the name " + entry.name);
+        }
+        entry.type = *type;
+        entry.options = e;
+        for (const char* key : {"name", "path", "type"}) entry.options.erase(key);
+        p.entries.push_back(std::move(entry));
+    }
+    return p;
+}
+
+}  // namespace
+
+// Makes archives from what the worker prepared, on the main thread.
+struct AssetBundleLoader {
+    static AssetBundleLoadResult Finish(Prepared p, const std::filesystem::path& file) {
+        if (p.error == AssetBundleError::None) {
+            std::lock_guard lock(Loaded().mutex);
+            auto it = Loaded().byName.find(p.name);
+            if (it != Loaded().byName.end()) {
+                if (auto other = it->second.lock(); other && other->isLoaded()) {
+                    p = Fail(AssetBundleError::AlreadyLoaded,
+                             "Cannot load " + file.string() + ": the archive " + p.name +
+                                 " is already loaded from " + other->file().string());
+                }
+            }
+        }
+        if (p.error != AssetBundleError::None) {
+            Console::LogError(p.message);
+            return {nullptr, p.error, p.message};
+        }
+        auto bundle =
+            std::make_shared<AssetBundle>(AssetBundle::Key{}, std::move(p.zip), p.name, std::move(p.entries));
+        {
+            std::lock_guard lock(Loaded().mutex);
+            Loaded().byName[bundle->name()] = bundle;
+        }
+        if (!bundle->GetAllScenePaths().empty()) {
+            bundle->sceneSource_ =
+                SceneManager::AddSceneSource([weak = std::weak_ptr<AssetBundle>(bundle)](
+                                                 std::string_view name) -> std::optional<nlohmann::json> {
+                    auto b = weak.lock();
+                    return b ? b->SceneJson(name) : std::nullopt;
+                });
+        }
+        return {std::move(bundle), AssetBundleError::None, {}};
+    }
+};
+
+std::string_view ToString(AssetBundleError error) {
+    switch (error) {
+        case AssetBundleError::None:
+            return "None";
+        case AssetBundleError::FileNotFound:
+            return "FileNotFound";
+        case AssetBundleError::NotAnArchive:
+            return "NotAnArchive";
+        case AssetBundleError::MissingManifest:
+            return "MissingManifest";
+        case AssetBundleError::BadManifest:
+            return "BadManifest";
+        case AssetBundleError::UnsafeEntry:
+            return "UnsafeEntry";
+        case AssetBundleError::AlreadyLoaded:
+            return "AlreadyLoaded";
+    }
+    return "Unknown";
+}
+
+AssetBundleLoadResult AssetBundle::LoadFromFile(const std::filesystem::path& file) {
+    return AssetBundleLoader::Finish(Prepare(file), file);
+}
+
+Task<AssetBundleLoadResult> AssetBundle::LoadFromFileAsync(std::filesystem::path file) {
+    Prepared prepared = co_await RunAsync([file] { return Prepare(file); });
+    co_return AssetBundleLoader::Finish(std::move(prepared), file);
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+    std::vector<std::shared_ptr<AssetBundle>> out;
+    std::lock_guard lock(Loaded().mutex);
+    for (const auto& [name, weak] : Loaded().byName) {
+        if (auto b = weak.lock(); b && b->isLoaded()) out.push_back(std::move(b));
+    }
+    return out;
+}
+
+std::size_t AssetBundle::UnloadUnusedAssets() {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime == nullptr) return 0;
+    std::vector<Asset>& assets = runtime->ModuleState<OrphanedAssets>().assets;
+    std::size_t freed = 0;
+    // Freeing a sprite may leave its texture unused, so go round until nothing changes.
+    for (bool changed = true; changed;) {
+        const std::size_t before = assets.size();
+        std::erase_if(assets, [](const Asset& a) { return a.useCount() <= 1; });
+        changed = assets.size() != before;
+        freed += before - assets.size();
+    }
+    return freed;
+}
+
+AssetBundle::AssetBundle(Key, std::shared_ptr<ZipReader> zip, std::string name,
+                         std::vector<AssetBundleEntry> entries)
+    : zip_(std::move(zip)), name_(std::move(name)), entries_(std::move(entries)) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) byName_.emplace(entries_[i].name, i);
+}
+
+AssetBundle::~AssetBundle() {
+    Close();
+}
+
+const std::filesystem::path& AssetBundle::file() const {
+    return zip_->file();
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> out;
+    for (const AssetBundleEntry& e : entries_) {
+        if (e.type != AssetType::Scene) out.push_back(e.name);
+    }
+    return out;
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+    std::vector<std::string> out;
+    for (const AssetBundleEntry& e : entries_) {
+        if (e.type == AssetType::Scene) out.push_back(e.path);
+    }
+    return out;
+}
+
+const AssetBundleEntry* AssetBundle::Check(std::string_view assetName, const Request& request) const {
+    if (!loaded_) {
+        Console::LogError("Cannot load " + std::string(assetName) + " from the archive " + name_ +
+                          ": it is unloaded");
+        return nullptr;
+    }
+    auto it = byName_.find(std::string(assetName));
+    if (it == byName_.end()) {
+        Console::LogError("The archive " + name_ + " has no object " + std::string(assetName));
+        return nullptr;
+    }
+    const AssetBundleEntry& entry = entries_[it->second];
+    if (entry.type != request.type) {
+        Console::LogError("The object " + entry.name + " of the archive " + name_ + " is a " +
+                          std::string(ToString(entry.type)) + ", not a " + request.typeName);
+        return nullptr;
+    }
+    return &entry;
+}
+
+Asset AssetBundle::Accept(const Asset& asset, const AssetBundleEntry& entry, const Request& request) const {
+    if (request.accepts(asset)) return asset;
+    Console::LogError("The object " + entry.name + " of the archive " + name_ + " is a " + asset.Describe() +
+                      ", not a " + request.typeName);
+    return {};
+}
+
+Asset AssetBundle::LoadNow(std::string_view assetName, const Request& request) {
+    const AssetBundleEntry* entry = Check(assetName, request);
+    if (entry == nullptr) return {};
+    if (auto it = objects_.find(entry->name); it != objects_.end())
+        return Accept(it->second, *entry, request);
+    DecodeResult decoded =
+        DecodeAsset({entry->name, entry->type, entry->path, entry->options}, ZipContentReader(zip_));
+    if (!decoded.error.empty()) {
+        Console::LogError(decoded.error + " (archive " + name_ + ")");
+        return {};
+    }
+    auto [it, inserted] = objects_.emplace(entry->name, std::move(decoded.asset));
+    return Accept(it->second, *entry, request);
+}
+
+Task<Asset> AssetBundle::LoadLater(std::shared_ptr<AssetBundle> self, std::string assetName,
+                                   Request request) {
+    const AssetBundleEntry* entry = self->Check(assetName, request);
+    if (entry == nullptr) co_return Asset{};
+    if (auto it = self->objects_.find(entry->name); it != self->objects_.end()) {
+        co_return self->Accept(it->second, *entry, request);
+    }
+    AssetSource source{entry->name, entry->type, entry->path, entry->options};
+    DecodeResult decoded = co_await RunAsync(
+        [source, reader = ZipContentReader(self->zip_)] { return DecodeAsset(source, reader); });
+    if (!self->loaded_) {
+        Console::LogError("The archive " + self->name_ + " was unloaded while " + assetName + " was loading");
+        co_return Asset{};
+    }
+    if (!decoded.error.empty()) {
+        Console::LogError(decoded.error + " (archive " + self->name_ + ")");
+        co_return Asset{};
+    }
+    // Another load of the same object may have finished first: every caller gets the one kept.
+    auto [it, inserted] = self->objects_.emplace(assetName, std::move(decoded.asset));
+    co_return self->Accept(it->second, *entry, request);
+}
+
+std::optional<nlohmann::json> AssetBundle::SceneJson(std::string_view nameOrPath) const {
+    if (!loaded_) return std::nullopt;
+    for (const AssetBundleEntry& e : entries_) {
+        if (e.type != AssetType::Scene || (e.name != nameOrPath && e.path != nameOrPath)) continue;
+        std::string error;
+        std::optional<std::string> text = zip_->Read(e.path, error);
+        if (!text) {
+            Console::LogError(error);
+            return std::nullopt;
+        }
+        nlohmann::json scene = nlohmann::json::parse(*text, nullptr, false);
+        if (scene.is_discarded() || !scene.is_object()) {
+            Console::LogError("The scene " + e.path + " of the archive " + name_ + " is not a JSON object");
+            return std::nullopt;
+        }
+        return scene;
+    }
+    return std::nullopt;
+}
+
+void AssetBundle::Close() {
+    if (!loaded_) return;
+    loaded_ = false;
+    if (sceneSource_ != 0) SceneManager::RemoveSceneSource(std::exchange(sceneSource_, 0));
+    zip_->Close();
+    std::lock_guard lock(Loaded().mutex);
+    if (auto it = Loaded().byName.find(name_); it != Loaded().byName.end()) {
+        auto held = it->second.lock();
+        if (!held || held.get() == this) Loaded().byName.erase(it);
+    }
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (!loaded_) return;
+    Close();
+    if (!unloadAllLoadedObjects) {
+        if (Runtime* runtime = Runtime::TryCurrent()) {
+            auto& kept = runtime->ModuleState<OrphanedAssets>().assets;
+            for (auto& [name, asset] : objects_) kept.push_back(std::move(asset));
+        }
+    }
+    objects_.clear();
+}
+
+}  // namespace engine
