@@ -147,7 +147,7 @@ void Image::BindFields(Image& image, FieldVisitor& f) {
     if (!f.reading()) key = SpriteResolver::KeyOf(image.sprite);
     f.Field("sprite", key);
     if (f.reading() && key.is_string()) image.sprite = SpriteResolver::Resolve(key.get<std::string>());
-    f.Field("type", image.type);
+    f.Field("imageType", image.type);  // "type" names the component itself
     f.Field("fillMethod", image.fillMethod);
     f.Field("fillAmount", image.fillAmount);
     f.Field("fillOrigin", image.fillOrigin);

@@ -40,7 +40,8 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
-    // The field list of object trees: color, raycastTarget, sprite (its key), type, fillMethod,
+    // The field list of object trees: color, raycastTarget, sprite (its key), imageType (the
+    // component's "type" member names the component), fillMethod,
     // fillAmount, fillOrigin, fillClockwise, preserveAspect, material (enums as integers).
     static void BindFields(Image& image, FieldVisitor& fields);
 
