@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,8 @@
 #include "framework/core/events/UpdateBannerHeightEvent.h"
 #include "framework/ui/AdapterSafeArea.h"
 #include "framework/ui/ButtonAnimation.h"
+#include "framework/ui/ExtensionFounction.h"
+#include "framework/ui/RectTransformTool.h"
 #include "framework/views/CurveUtil.h"
 #include "sdk/ads/AdBanner.h"
 #include "support/EngineTest.h"
@@ -173,6 +176,39 @@ TEST_F(UiHelpersTest, AParabolicMoveEndsOnTheTargetAndRefusesDegenerateArcs) {
                          .IsActive())
             << r.angle << " " << r.points;
     }
+}
+
+TEST_F(UiHelpersTest, ExtensionsAndLayoutFlips) {
+    auto* parent = engine::RectTransform::Create("Parent");
+    for (const char* name : {"a", "b"}) engine::RectTransform::Create(name, parent);
+    std::vector<std::string> names;
+    for (engine::Transform* child : ExtensionFounction::GetChildrens(parent)) {
+        names.push_back(child->gameObject()->name());
+        if (names.size() == 1)
+            engine::RectTransform::Create("added", parent);  // seen: the count is read each step
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "added"}));
+
+    auto sprite =
+        ExtensionFounction::GetSprite(engine::Texture::FromImage(engine::Image(10, 8, {0, 0, 0, 255}), "t"));
+    EXPECT_EQ(sprite->rect, (engine::Rect{1, 1, 8, 6}));
+
+    EXPECT_EQ(ExtensionFounction::ColorTag("hi", {1, 0.5f, 0, 1}), "<color=#FF8000>hi</color>");
+    console.Clear();
+    ExtensionFounction::LogColor("w", {1, 0, 0, 1}, LogType::Warning);
+    EXPECT_TRUE(console.Lines().empty());
+    ExtensionFounction::LogColor("e", {1, 0, 0, 1}, LogType::Error);
+    EXPECT_EQ(console.Errors().size(), 1u);
+    EXPECT_THROW(ExtensionFounction::LogColor("x", {1, 0, 0, 1}, LogType::Assert), std::out_of_range);
+
+    auto* rt = engine::RectTransform::Create("Flip", parent);
+    rt->SetAnchors({0, 0.2f}, {0.3f, 0.4f});
+    rt->SetPivot({0.25f, 0.5f});
+    rt->SetAnchoredPosition({40, 10});
+    RectTransformTool::FlipLayoutOnAxis(rt, RectTransformTool::Axis::Horizontal, false, false);
+    ExpectAnchors(rt, {0.7f, 0.2f}, {1, 0.4f});
+    EXPECT_NEAR(rt->pivot().x, 0.75f, 1e-5f);
+    EXPECT_NEAR(rt->anchoredPosition().x, -40, 1e-4f);
 }
 
 }  // namespace
