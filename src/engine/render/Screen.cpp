@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 std::atomic<int> gWidth{1080};
 std::atomic<int> gHeight{1920};
+std::atomic<float> gDpi{160};
+std::mutex gSafeAreaMutex;
+std::optional<Rect> gSafeArea;
 
 }  // namespace
 
@@ -21,6 +25,29 @@ int Screen::height() {
 void Screen::SetSize(int width, int height) {
     gWidth.store(std::max(width, 1));
     gHeight.store(std::max(height, 1));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Rect Screen::safeArea() {
+    std::lock_guard lock(gSafeAreaMutex);
+    if (gSafeArea) return *gSafeArea;
+    return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+}
+
+void Screen::SetSafeArea(std::optional<Rect> area) {
+    std::lock_guard lock(gSafeAreaMutex);
+    gSafeArea = area;
+}
+
+float Screen::dpi() {
+    return gDpi.load();
+}
+
+void Screen::SetDpi(float dpi) {
+    gDpi.store(dpi > 0 ? dpi : 160);
 }
 
 }  // namespace engine

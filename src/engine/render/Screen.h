@@ -2,7 +2,10 @@
 // The size of the screen the game draws on, in pixels: the logical size of the current renderer
 // (1080 x 1920 portrait until a renderer says otherwise). Cameras and input read it.
 
+#include <optional>
+
 #include "engine/core/Math.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -13,6 +16,15 @@ public:
     static Vector2Int size() { return {width(), height()}; }
     // Set by renderers when they are made or change their logical size; sizes below 1 count as 1.
     static void SetSize(int width, int height);
+
+    // The part of the screen clear of notches and rounded corners, in pixels from the bottom-left
+    // corner: the whole screen until a platform layer (or a test) sets one.
+    static Rect safeArea();
+    // Sets the safe area; none goes back to the whole screen.
+    static void SetSafeArea(std::optional<Rect> area);
+    // Pixels per inch (160 until set: one density-independent unit per pixel).
+    static float dpi();
+    static void SetDpi(float dpi);
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/CoroutineUtil.h"
 #include "framework/core/GameForegroundCheck.h"
+#include "framework/ui/UiHelperComponents.h"
+#include "framework/views/ViewRegistry.h"
 
 namespace ph {
 
@@ -18,6 +20,8 @@ void RegisterFrameworkComponents() {
     registry.Register<Help>("Help");
     registry.Register<ShortcutKey>("ShortcutKey");
     RegisterMusicComponents();
+    RegisterUiHelperComponents();
+    RegisterViews();
 }
 
 }  // namespace ph

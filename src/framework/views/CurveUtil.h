@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Transform;
@@ -27,7 +28,16 @@ public:
 
     // The control point of the arc from src to dst at `angle` degrees (90 counts as 45); none (logged)
     // when the angle's cosine is near zero, where the arc would be infinitely high.
-    static std::optional<engine::Vector3> ParabolaControlPoint(engine::Vector3 src, engine::Vector3 dst, float angle);
+    static std::optional<engine::Vector3> ParabolaControlPoint(engine::Vector3 src, engine::Vector3 dst,
+                                                               float angle);
+
+    // Moves `trans` (world position) from src to dst along the arc of ParabolaControlPoint, sampled
+    // into `pointCount` Bézier points and followed as a smooth path over `time` seconds with sine
+    // in-out; `callback` runs at the end. An empty tween (logged) for a refused angle or a count
+    // below 2.
+    static engine::Tween DoParabolaMove(engine::Transform* trans, engine::Vector3 src, engine::Vector3 dst,
+                                        float angle, float time, std::function<void()> callback = nullptr,
+                                        int pointCount = 10);
 };
 
 }  // namespace ph
