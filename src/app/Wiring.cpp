@@ -6,14 +6,12 @@
 #include "framework/config/GameConfig.h"
 #include "framework/core/FrameworkComponents.h"
 #include "framework/core/GameLaunch.h"
-#include "framework/views/ViewRegistry.h"
 #include "play/level/InteractionItem.h"
 
 namespace ph::app {
 
 void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     RegisterFrameworkComponents();
-    RegisterViews();
     Map::InteractionItem::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();

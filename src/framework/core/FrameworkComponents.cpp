@@ -6,6 +6,7 @@
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/CoroutineUtil.h"
 #include "framework/core/GameForegroundCheck.h"
+#include "framework/localization/ILPosition.h"
 #include "framework/ui/UiHelperComponents.h"
 #include "framework/views/ViewRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterFrameworkComponents() {
     registry.Register<ShortcutKey>("ShortcutKey");
     RegisterMusicComponents();
     RegisterUiHelperComponents();
+    ILPosition::Register();
     RegisterViews();
 }
 

@@ -2,12 +2,14 @@
 #include "framework/assets/CDNConfig.h"
 #include "framework/config/GameConfig.h"
 #include "game/config/QualityConfig.h"
+#include "game/config/SubscriptionConfig.h"
 
 namespace ph {
 
 void CreateRemoteConfigSections() {
     GameConfig::CreateSection<CDNConfig>();
     GameConfig::CreateSection<QualityConfig>();
+    GameConfig::CreateSection<SubscriptionConfig>();
 }
 
 }  // namespace ph

@@ -1,0 +1,34 @@
+#pragma once
+// The subscription offer's settings ("sl_subscription_config").
+
+#include <string>
+
+#include "framework/config/RemoteConfig.h"
+
+namespace ph {
+
+class SubscriptionConfig : public RemoteConfig<SubscriptionConfig> {
+public:
+    std::string default_select_sub_prod = "iap_subscription_1499";
+    std::string pop_window_sub_prod = "iap_subscription_1499";
+    bool is_main_jump_subscription = true;
+    bool is_show_sub_pop_window = true;
+    int exchage_cost = 80;
+    int daily_bonus = 100;
+
+    std::string remoteKey() const override { return "sl_subscription_config"; }
+    void OnInitDefaultValue() override { *this = SubscriptionConfig(); }
+    void OnFetchConfigSuccess() override {}
+
+    template <typename V>
+    void Fields(V& v) {
+        v("default_select_sub_prod", default_select_sub_prod);
+        v("pop_window_sub_prod", pop_window_sub_prod);
+        v("is_main_jump_subscription", is_main_jump_subscription);
+        v("is_show_sub_pop_window", is_show_sub_pop_window);
+        v("exchage_cost", exchage_cost);
+        v("daily_bonus", daily_bonus);
+    }
+};
+
+}  // namespace ph
