@@ -35,4 +35,25 @@ void ExtensionFounction::LogColor(const std::string& msg, engine::Color color, L
     }
 }
 
+std::shared_ptr<engine::Texture> ExtensionFounction::GetTexture2D(const engine::Sprite& sprite) {
+    if (!sprite.texture) return nullptr;
+    const engine::Image all = sprite.texture->ReadPixels();
+    const int x0 = static_cast<int>(sprite.rect.x);
+    const int y0 = static_cast<int>(sprite.rect.y);
+    const int w = static_cast<int>(sprite.rect.width);
+    const int h = static_cast<int>(sprite.rect.height);
+    engine::Image part(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x0 + x < all.width() && y0 + y < all.height()) part.SetPixel(x, y, all.GetPixel(x0 + x, y0 + y));
+        }
+    }
+    return engine::Texture::FromImage(part, sprite.name + "_copy");
+}
+
+std::shared_ptr<engine::Texture> ExtensionFounction::GetOnlyReadTexture2D(const engine::Sprite& sprite) {
+    if (!sprite.texture) return nullptr;
+    return engine::Texture::FromImage(sprite.texture->ReadPixels(), sprite.texture->name() + "_readable");
+}
+
 }  // namespace ph

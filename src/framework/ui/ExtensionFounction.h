@@ -55,6 +55,11 @@ public:
     // A sprite of the texture inset by one pixel on each side, its pivot at the lower-left corner.
     static std::shared_ptr<engine::Sprite> GetSprite(std::shared_ptr<engine::Texture> texture);
 
+    // A new texture of the sprite's rectangle holding a copy of its pixels; null without a texture.
+    static std::shared_ptr<engine::Texture> GetTexture2D(const engine::Sprite& sprite);
+    // A copy of the sprite's whole texture that can be read pixel by pixel; null without a texture.
+    static std::shared_ptr<engine::Texture> GetOnlyReadTexture2D(const engine::Sprite& sprite);
+
     // "<color=#RRGGBB>msg</color>"; written only for errors (as an error line). Log and warning
     // write nothing; any other kind throws std::out_of_range.
     static std::string ColorTag(const std::string& msg, engine::Color color);
