@@ -63,7 +63,8 @@ bool IsInteger(const FormatArg& a) {
     return a.kind == FormatArg::Kind::Signed || a.kind == FormatArg::Kind::Unsigned;
 }
 
-// The text of one value under a numeric spec; the plain text when the spec does not apply.
+// The text of one value under a numeric format such as "D3" or "F2"; the plain text when the
+// format does not apply.
 std::string ApplySpec(const FormatArg& arg, std::string_view spec) {
     if (spec.empty()) return arg.text;
     const char letter = spec.front();
