@@ -99,14 +99,7 @@ protected:
     ViewMgr* Make() {
         engine::ViewLayers* layers = engine::ViewLayers::Build();
         auto* mgr = engine::GameObject::Create("ViewRoot")->AddComponent<ViewMgr>();
-        mgr->ViewLayer_BackgroundRoot = layers->Root(EViewLayer::BackgroundLayer);
-        mgr->ViewLayer_FixedRoot = layers->Root(EViewLayer::FixedLayer);
-        mgr->ViewLayer_LevelRoot = layers->Root(EViewLayer::LevelLayer);
-        mgr->ViewLayer_PopRoot = layers->Root(EViewLayer::PopLayer);
-        mgr->ViewLayer_TipRoot = layers->Root(EViewLayer::TipLayer);
-        mgr->ViewLayer_TutorialRoot = layers->Root(EViewLayer::TutorialLayer);
-        mgr->ViewLayer_TransitionRoot = layers->Root(EViewLayer::TransitionLayer);
-        mgr->ViewLayer_CacheRoot = layers->Root(EViewLayer::CacheLayer);
+        mgr->AttachLayers(*layers);
         EXPECT_EQ(ViewMgr::Instance(), mgr);
         mgr->InitViewMgr();
         return mgr;

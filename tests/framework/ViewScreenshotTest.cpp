@@ -84,8 +84,7 @@ protected:
 TEST_F(ViewScreenshotTest, AShownViewIsDrawnAndItsButtonTakesATap) {
     engine::ViewLayers* layers = engine::ViewLayers::Build();
     auto* mgr = engine::GameObject::Create("ViewRoot")->AddComponent<ViewMgr>();
-    mgr->ViewLayer_PopRoot = layers->Root(EViewLayer::PopLayer);
-    mgr->ViewLayer_CacheRoot = layers->Root(EViewLayer::CacheLayer);
+    mgr->AttachLayers(*layers);
     mgr->InitViewMgr();
     mgr->ShowView<ShotView>();
     ShotView* view = mgr->GetView<ShotView>();

@@ -39,15 +39,7 @@ protected:
         ILUtil::ChangeLanguage(ILLanguage::English);
         layers = engine::ViewLayers::Build();
         mgr = engine::GameObject::Create("ViewRoot")->AddComponent<ViewMgr>();
-        mgr->ViewCamera = layers->gameObject()->GetComponent<engine::Camera>();
-        mgr->ViewLayer_BackgroundRoot = layers->Root(EViewLayer::BackgroundLayer);
-        mgr->ViewLayer_FixedRoot = layers->Root(EViewLayer::FixedLayer);
-        mgr->ViewLayer_LevelRoot = layers->Root(EViewLayer::LevelLayer);
-        mgr->ViewLayer_PopRoot = layers->Root(EViewLayer::PopLayer);
-        mgr->ViewLayer_TipRoot = layers->Root(EViewLayer::TipLayer);
-        mgr->ViewLayer_TutorialRoot = layers->Root(EViewLayer::TutorialLayer);
-        mgr->ViewLayer_TransitionRoot = layers->Root(EViewLayer::TransitionLayer);
-        mgr->ViewLayer_CacheRoot = layers->Root(EViewLayer::CacheLayer);
+        mgr->AttachLayers(*layers);
         mgr->InitViewMgr();
         EXPECT_TRUE(RunUntil([this] { return mgr->IsCacheFinish(); }, 20));
         // The shipped templates build without a complaint.

@@ -67,6 +67,18 @@ std::vector<ViewBase*> ViewMgr::LoadedViews() const {
     return out;
 }
 
+void ViewMgr::AttachLayers(const engine::ViewLayers& layers) {
+    ViewCamera = layers.gameObject()->GetComponent<engine::Camera>();
+    ViewLayer_BackgroundRoot = layers.Root(EViewLayer::BackgroundLayer);
+    ViewLayer_FixedRoot = layers.Root(EViewLayer::FixedLayer);
+    ViewLayer_LevelRoot = layers.Root(EViewLayer::LevelLayer);
+    ViewLayer_PopRoot = layers.Root(EViewLayer::PopLayer);
+    ViewLayer_TipRoot = layers.Root(EViewLayer::TipLayer);
+    ViewLayer_TutorialRoot = layers.Root(EViewLayer::TutorialLayer);
+    ViewLayer_TransitionRoot = layers.Root(EViewLayer::TransitionLayer);
+    ViewLayer_CacheRoot = layers.Root(EViewLayer::CacheLayer);
+}
+
 void ViewMgr::InitViewMgr() {
     _viewLayerDict = {{EViewLayer::BackgroundLayer, ViewLayer_BackgroundRoot},
                       {EViewLayer::FixedLayer, ViewLayer_FixedRoot},

@@ -13,6 +13,7 @@
 #include "engine/async/Routine.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ViewLayers.h"
 #include "framework/core/MonoSingleton.h"
 #include "framework/views/ViewBase.h"
 
@@ -42,6 +43,8 @@ public:
     // While true the back key does nothing.
     static inline bool disableBack = false;
 
+    // Takes the camera and the eight layer roots of a view canvas.
+    void AttachLayers(const engine::ViewLayers& layers);
     // Fills the layers, builds the registry, then pre-loads the views marked for it (none on the
     // low quality tier).
     void InitViewMgr();
