@@ -103,54 +103,39 @@ Tween Move(Transform* t, Vector3 end, float duration) {
     return To(std::move(a.get), std::move(a.set), end, duration).SetTarget(t);
 }
 
-Tween MoveX(Transform* t, float endX, float duration) {
-    return To([t] { return t->position().x; },
-              [t](float x) {
-                  Vector3 p = t->position();
-                  p.x = x;
-                  t->SetPosition(p);
+namespace {
+
+// One axis (0 = x, 1 = y) of the world or local position.
+Tween AxisMove(Transform* t, int axis, bool local, float end, float duration) {
+    auto read = [t, local] { return local ? t->localPosition() : t->position(); };
+    return To([read, axis] { return axis == 0 ? read().x : read().y; },
+              [t, read, axis, local](float v) {
+                  Vector3 p = read();
+                  (axis == 0 ? p.x : p.y) = v;
+                  if (local) {
+                      t->SetLocalPosition(p);
+                  } else {
+                      t->SetPosition(p);
+                  }
               },
-              endX, duration)
+              end, duration)
         .SetTarget(t);
 }
 
-Tween MoveY(Transform* t, float endY, float duration) {
-    return To([t] { return t->position().y; },
-              [t](float y) {
-                  Vector3 p = t->position();
-                  p.y = y;
-                  t->SetPosition(p);
-              },
-              endY, duration)
-        .SetTarget(t);
-}
+}  // namespace
+
+Tween MoveX(Transform* t, float endX, float duration) { return AxisMove(t, 0, false, endX, duration); }
+
+Tween MoveY(Transform* t, float endY, float duration) { return AxisMove(t, 1, false, endY, duration); }
 
 Tween LocalMove(Transform* t, Vector3 end, float duration) {
     auto a = LocalPosition(t);
     return To(std::move(a.get), std::move(a.set), end, duration).SetTarget(t);
 }
 
-Tween LocalMoveX(Transform* t, float endX, float duration) {
-    return To([t] { return t->localPosition().x; },
-              [t](float x) {
-                  Vector3 p = t->localPosition();
-                  p.x = x;
-                  t->SetLocalPosition(p);
-              },
-              endX, duration)
-        .SetTarget(t);
-}
+Tween LocalMoveX(Transform* t, float endX, float duration) { return AxisMove(t, 0, true, endX, duration); }
 
-Tween LocalMoveY(Transform* t, float endY, float duration) {
-    return To([t] { return t->localPosition().y; },
-              [t](float y) {
-                  Vector3 p = t->localPosition();
-                  p.y = y;
-                  t->SetLocalPosition(p);
-              },
-              endY, duration)
-        .SetTarget(t);
-}
+Tween LocalMoveY(Transform* t, float endY, float duration) { return AxisMove(t, 1, true, endY, duration); }
 
 Tween Scale(Transform* t, float end, float duration) {
     return Scale(t, Vector3{end, end, end}, duration);
