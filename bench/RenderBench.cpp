@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "SpriteField.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Runtime.h"
@@ -33,33 +34,7 @@ struct Scene {
     explicit Scene(float spread) : player(runtime) {
         renderer = engine::OffscreenRenderer::Create({1080, 1920});
         system.Install(player, *renderer);
-        auto* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        camera = cam->AddComponent<engine::Camera>();
-        camera->orthographicSize = 9.6f;  // 100 pixels per unit at 1920 high
-
-        std::vector<engine::SpritePtr> sprites;
-        for (int i = 0; i < 8; ++i) {
-            const auto shade = static_cast<std::uint8_t>(40 + 25 * i);
-            engine::Image image(128, 128, {shade, static_cast<std::uint8_t>(255 - shade), 128, 255});
-            sprites.push_back(engine::Sprite::Create(engine::Texture::FromImage(image, "tile")));
-        }
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> x(-5.4f * spread, 5.4f * spread);
-        std::uniform_real_distribution<float> y(-9.6f * spread, 9.6f * spread);
-        std::uniform_real_distribution<float> scale(0.5f, 1.5f);
-        std::uniform_real_distribution<float> angle(0, 360);
-        for (int i = 0; i < kSprites; ++i) {
-            auto* go = engine::GameObject::Create("Prop");
-            go->transform()->SetPosition({x(random), y(random), 0});
-            const float s = scale(random);
-            go->transform()->SetLocalScale({s, s, 1});
-            go->transform()->SetLocalEulerZ(angle(random));
-            auto* r = go->AddComponent<engine::SpriteRenderer>();
-            r->sprite = sprites[static_cast<std::size_t>(i) % sprites.size()];
-            r->sortingOrder = i % 5;
-        }
+        camera = bench::AddSpriteField(kSprites, spread, true);
         player.Step(1.0 / 60);  // uploads the textures
     }
 
