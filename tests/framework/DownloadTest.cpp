@@ -171,6 +171,51 @@ TEST_F(DownloadTest, OnlyTheLastAttemptGoesToTheFallbackHost) {
     }
 }
 
+// The fixture lists both hosts in `replace`; a fetched section need not. With `replace` at its
+// defaults, a URL rewritten onto the main host is not one the section knows how to strip.
+TEST_F(DownloadTest, TheFallbackIsAskedForTheGivenFileWhateverReplaceLists) {
+    auto config = std::make_shared<CDNConfig>();
+    config->main = mainHost.base();
+    config->fallback = fallbackHost.base();
+    ASSERT_EQ(config->replace, CDNConfig().replace);
+    GameConfig::RegisterConfig(config);
+    mainHost.SetFailuresBefore(100);  // the main host always answers 500
+
+    struct Case {
+        std::string name;
+        std::string url;  // as a catalogue gives it
+        int restartCount;
+    };
+    const std::string root(CDNConfig::kStorageObjectRoot);
+    const Case cases[] = {
+        {"plain2.bin", "flaky/plain2.bin", 2},
+        {"plain3.bin", "flaky/plain3.bin", 3},
+        {"stored.bin", root + "flaky%2Fstored.bin?alt=media&generation=4", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        mainHost.AddFile(c.name, "main bytes");
+        fallbackHost.AddFile(c.name, "bytes of " + c.name);
+        auto task = Task(c.name, c.url, c.restartCount);
+        ASSERT_TRUE(NetworkTools::AddTask(task, false));
+        ASSERT_TRUE(RunUntilReported(1));
+        EXPECT_TRUE(outcomes[0].ok) << outcomes[0].message;
+        EXPECT_EQ(mainHost.Hits("/flaky/" + c.name), c.restartCount - 1);
+        EXPECT_EQ(fallbackHost.Hits("/flaky/" + c.name), 1);
+        EXPECT_EQ(ReadFile(DataFile(c.name)), "bytes of " + c.name);
+    }
+
+    // A buffer task takes the same path.
+    outcomes.clear();
+    auto buffer = std::make_shared<DownloadBufferTask>("flaky/" + kScene, 0, "scene text");
+    Record(buffer);
+    ASSERT_TRUE(NetworkTools::AddTask(buffer, false));
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_TRUE(outcomes[0].ok) << outcomes[0].message;
+    EXPECT_EQ(buffer->data, fallbackHost.Content("/" + kScene));
+}
+
 TEST_F(DownloadTest, AServerErrorIsRetriedAtOnceOnTheMainHost) {
     auto task = Task("scene.bin", "flaky/" + kScene, 3);
     ASSERT_TRUE(NetworkTools::AddTask(task, false));
