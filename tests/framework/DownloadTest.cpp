@@ -216,6 +216,39 @@ TEST_F(DownloadTest, TheFallbackIsAskedForTheGivenFileWhateverReplaceLists) {
     EXPECT_EQ(buffer->data, fallbackHost.Content("/" + kScene));
 }
 
+TEST_F(DownloadTest, LoggedUrlsShowNoCredentialsWhereverTheySit) {
+    auto config = std::make_shared<CDNConfig>();
+    config->main = mainHost.base();
+    config->fallback = fallbackHost.base();
+    GameConfig::RegisterConfig(config);
+
+    // A catalogue whose url_base carries credentials and is not a `replace` prefix: the whole URL
+    // goes behind the content-store base.
+    auto task = Task("a.bin", "https://reader:s3cret@cdn.example/level/a.bin?token=t0k");
+    ASSERT_TRUE(NetworkTools::AddTask(task, false));
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_FALSE(outcomes[0].ok);
+    task->LogInfo("failed", engine::LogLevel::Error);
+
+    const auto lines = sdk::cloud::CrashReporter::Instance().logLines();
+    for (const std::string& base : {mainHost.base(), fallbackHost.base()}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "Start request url : " + base + "https://cdn.example/level/a.bin"),
+                  lines.end())
+            << base;
+    }
+    std::vector<std::string> logged = lines;
+    for (const auto& line : console.Lines()) logged.push_back(line.text);
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        ">  [NetworkTools]::[ID:a.bin, URL:" + mainHost.base() + "https://cdn.example/level/a.bin] failed"),
+              logged.end());
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("reader"), std::string::npos) << line;
+        EXPECT_EQ(line.find("t0k"), std::string::npos) << line;
+    }
+}
+
 TEST_F(DownloadTest, AServerErrorIsRetriedAtOnceOnTheMainHost) {
     auto task = Task("scene.bin", "flaky/" + kScene, 3);
     ASSERT_TRUE(NetworkTools::AddTask(task, false));
