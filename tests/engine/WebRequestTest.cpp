@@ -275,6 +275,15 @@ TEST(RedactUrlTest, DropsQueryFragmentAndCredentials) {
         {"https://host/path@odd?x", "https://host/path@odd"},
         {"level%2Fmap%2Fa.ab?generation=17", "level%2Fmap%2Fa.ab"},
         {"", ""},
+        // Credentials of a URL inside the path, as a content-store URL carries a catalogue's base.
+        {"http://127.0.0.1:8765/https://u:pw@cdn/level/a.ab", "http://127.0.0.1:8765/https://cdn/level/a.ab"},
+        {"http://main/https://token@cdn/a", "http://main/https://cdn/a"},
+        {"https://a:b@main/https://c:d@cdn/x", "https://main/https://cdn/x"},
+        {"https://u:p@ss@host/a", "https://host/a"},
+        {"http://main/https:%2F%2Fu:pw@cdn%2Fa.ab", "http://main/cdn%2Fa.ab"},
+        {"http://main/https%3A%2F%2Ftoken@cdn%2Fa.ab", "http://main/cdn%2Fa.ab"},
+        {"u:pw@cdn/a", "cdn/a"},
+        {"http://main/img/logo@2x.png", "http://main/img/logo@2x.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::RedactUrl(c.url), c.logged) << c.url;
 }

@@ -171,6 +171,84 @@ TEST_F(DownloadTest, OnlyTheLastAttemptGoesToTheFallbackHost) {
     }
 }
 
+// The fixture lists both hosts in `replace`; a fetched section need not. With `replace` at its
+// defaults, a URL rewritten onto the main host is not one the section knows how to strip.
+TEST_F(DownloadTest, TheFallbackIsAskedForTheGivenFileWhateverReplaceLists) {
+    auto config = std::make_shared<CDNConfig>();
+    config->main = mainHost.base();
+    config->fallback = fallbackHost.base();
+    ASSERT_EQ(config->replace, CDNConfig().replace);
+    GameConfig::RegisterConfig(config);
+    mainHost.SetFailuresBefore(100);  // the main host always answers 500
+
+    struct Case {
+        std::string name;
+        std::string url;  // as a catalogue gives it
+        int restartCount;
+    };
+    const std::string root(CDNConfig::kStorageObjectRoot);
+    const Case cases[] = {
+        {"plain2.bin", "flaky/plain2.bin", 2},
+        {"plain3.bin", "flaky/plain3.bin", 3},
+        {"stored.bin", root + "flaky%2Fstored.bin?alt=media&generation=4", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        mainHost.AddFile(c.name, "main bytes");
+        fallbackHost.AddFile(c.name, "bytes of " + c.name);
+        auto task = Task(c.name, c.url, c.restartCount);
+        ASSERT_TRUE(NetworkTools::AddTask(task, false));
+        ASSERT_TRUE(RunUntilReported(1));
+        EXPECT_TRUE(outcomes[0].ok) << outcomes[0].message;
+        EXPECT_EQ(mainHost.Hits("/flaky/" + c.name), c.restartCount - 1);
+        EXPECT_EQ(fallbackHost.Hits("/flaky/" + c.name), 1);
+        EXPECT_EQ(ReadFile(DataFile(c.name)), "bytes of " + c.name);
+    }
+
+    // A buffer task takes the same path.
+    outcomes.clear();
+    auto buffer = std::make_shared<DownloadBufferTask>("flaky/" + kScene, 0, "scene text");
+    Record(buffer);
+    ASSERT_TRUE(NetworkTools::AddTask(buffer, false));
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_TRUE(outcomes[0].ok) << outcomes[0].message;
+    EXPECT_EQ(buffer->data, fallbackHost.Content("/" + kScene));
+}
+
+TEST_F(DownloadTest, LoggedUrlsShowNoCredentialsWhereverTheySit) {
+    auto config = std::make_shared<CDNConfig>();
+    config->main = mainHost.base();
+    config->fallback = fallbackHost.base();
+    GameConfig::RegisterConfig(config);
+
+    // A catalogue whose url_base carries credentials and is not a `replace` prefix: the whole URL
+    // goes behind the content-store base.
+    auto task = Task("a.bin", "https://reader:s3cret@cdn.example/level/a.bin?token=t0k");
+    ASSERT_TRUE(NetworkTools::AddTask(task, false));
+    ASSERT_TRUE(RunUntilReported(1));
+    EXPECT_FALSE(outcomes[0].ok);
+    task->LogInfo("failed", engine::LogLevel::Error);
+
+    const auto lines = sdk::cloud::CrashReporter::Instance().logLines();
+    for (const std::string& base : {mainHost.base(), fallbackHost.base()}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "Start request url : " + base + "https://cdn.example/level/a.bin"),
+                  lines.end())
+            << base;
+    }
+    std::vector<std::string> logged = lines;
+    for (const auto& line : console.Lines()) logged.push_back(line.text);
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        ">  [NetworkTools]::[ID:a.bin, URL:" + mainHost.base() + "https://cdn.example/level/a.bin] failed"),
+              logged.end());
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("reader"), std::string::npos) << line;
+        EXPECT_EQ(line.find("t0k"), std::string::npos) << line;
+    }
+}
+
 TEST_F(DownloadTest, AServerErrorIsRetriedAtOnceOnTheMainHost) {
     auto task = Task("scene.bin", "flaky/" + kScene, 3);
     ASSERT_TRUE(NetworkTools::AddTask(task, false));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +14,8 @@
 #include "framework/config/RemoteConfig.h"
 #include "game/config/QualityConfig.h"
 #include "game/state/GameQuality.h"
+#include "engine/core/Clock.h"
+#include "sdk/cloud/CrashReporter.h"
 #include "sdk/cloud/RemoteConfigService.h"
 #include "services/cloud/FirebaseUtil.h"
 #include "support/EngineTest.h"
@@ -143,6 +147,145 @@ TEST_F(RemoteConfigTest, TypedReadsNeedTheBackendAndNarrowToThirtyTwoBits) {
     EXPECT_EQ(FirebaseUtil::GetRemoteIntValue("big"), 0);
     EXPECT_FALSE(FirebaseUtil::GetRemoteStringValue("flag").has_value());
     EXPECT_EQ(console.Errors().size(), 2u);
+}
+
+TEST_F(RemoteConfigTest, AStartWithinTwelveHoursReadsTheCacheAndTheDebugFlagFetchesAnew) {
+    auto clock = std::make_shared<engine::ManualClock>(1'700'000'000'000);
+    engine::ScopedClock scoped(clock);
+    constexpr std::int64_t kHour = 3600 * 1000;
+    struct Start {
+        std::int64_t advanceMillis;  // since the previous start
+        bool zeroCache;              // the debug options flag
+        int remote;                  // what the source holds at this start
+        int read;                    // what the start reads
+    };
+    const Start starts[] = {
+        {0, false, 31, 31},                 // nothing cached yet: fetched
+        {12 * kHour - 1000, false, 32, 31},  // within 12 hours: the cached value
+        {0, true, 33, 33},                  // the debug flag: fetched, and cached anew
+        {12 * kHour - 1000, false, 34, 33},  // within 12 hours of that fetch
+        {1000, false, 35, 35},              // 12 hours old: fetched
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.remote);
+        // A new run: the service forgets what it held; its cache file stays.
+        FirebaseUtil::ResetForTests();
+        FirebaseUtil::SetHasFirebaseInit(true);
+        clock->AdvanceMillis(start.advanceMillis);
+        Remote(R"({"hourglass_add_time": )" + std::to_string(start.remote) + "}");
+        bool fetched = false;
+        FirebaseUtil::OnFetchRemoteSuccess.Add(engine::Delegate<void()>::Make(&fetched, [&] { fetched = true; }));
+        FirebaseUtil::InitRemoteConfig(start.zeroCache);
+        ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
+        EXPECT_EQ(FirebaseUtil::HourglassAddTime(), start.read);
+    }
+}
+
+TEST_F(RemoteConfigTest, OnlyAFetchWithRetriesTriesAgainAfterFailing) {
+    for (const bool isReTry : {false, true}) {
+        SCOPED_TRACE(isReTry);
+        FirebaseUtil::ResetForTests();
+        FirebaseUtil::SetHasFirebaseInit(true);
+        Remote(R"({"new_map_popup_windows_is_open": false})");
+        FirebaseUtil::InitSetDefaultParams();
+        int successes = 0;
+        int events = 0;
+        FirebaseUtil::OnFetchRemoteSuccess.Add(engine::Delegate<void()>::Make(&events, [&] { ++events; }));
+        console.Clear();
+        sdk::cloud::RemoteConfigService::Instance().SetFailFetches(true);
+        FirebaseUtil::FetchRemoteValue(0, isReTry, [&] { ++successes; });
+        Frames(30);
+        sdk::cloud::RemoteConfigService::Instance().SetFailFetches(false);
+        Frames(660);  // 11 s: a retry would have come and succeeded
+        const auto errors = console.Errors();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& e) {
+                                    return e.find("remote config fetch failed") != std::string::npos;
+                                }),
+                  1);
+        EXPECT_EQ(successes, isReTry ? 1 : 0);
+        EXPECT_EQ(events, isReTry ? 1 : 0);
+        EXPECT_EQ(FirebaseUtil::NewMapPopupWindowsIsOpen(), !isReTry);
+    }
+}
+
+TEST_F(RemoteConfigTest, PlainKeysHaveTheirDefaultsAndNeedNoReadyCheck) {
+    FirebaseUtil::InitSetDefaultParams();
+    FirebaseUtil::SetHasFirebaseInit(false);
+    console.Clear();
+    EXPECT_EQ(FirebaseUtil::LevelConfigurationTimeStamp(), "20220907T182222");
+    EXPECT_EQ(FirebaseUtil::ResourcesUpdateTime(), "-2147483648");
+    EXPECT_EQ(FirebaseUtil::HourglassAddTime(), 30);
+    EXPECT_TRUE(FirebaseUtil::NewMapPopupWindowsIsOpen());
+    EXPECT_TRUE(FirebaseUtil::NewEventsPopupWindowsIsOpen());
+    EXPECT_TRUE(console.Errors().empty());
+
+    FirebaseUtil::SetHasFirebaseInit(true);
+    Remote(R"({"sl_level_configuration_time_stamp": "20240101T000000", "resources_update_time": 1712345678,
+               "new_map_popup_windows_is_open": false, "new_events_popup_windows_is_open": "false"})");
+    bool fetched = false;
+    FirebaseUtil::FetchRemoteValue(0, false, [&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
+    EXPECT_EQ(FirebaseUtil::LevelConfigurationTimeStamp(), "20240101T000000");
+    EXPECT_EQ(FirebaseUtil::ResourcesUpdateTime(), "1712345678");
+    EXPECT_FALSE(FirebaseUtil::NewMapPopupWindowsIsOpen());
+    EXPECT_FALSE(FirebaseUtil::NewEventsPopupWindowsIsOpen());
+
+    // The hourglass time is truncated toward zero; what no int holds reads as 0.
+    struct Case {
+        nlohmann::json value;
+        int seconds;
+    };
+    const Case cases[] = {{30, 30},     {30.9, 30}, {"45.99", 45}, {-2.7, -2},     {0.4, 0},
+                          {"abc", 0},   {"30s", 0}, {1e300, 0},    {3e9, 0},       {"nan", 0},
+                          {"inf", 0},   {true, 0}};
+    for (const Case& c : cases) {
+        sdk::cloud::RemoteConfigService::Instance().Reset();
+        FirebaseUtil::DefaultsMap defaults;
+        defaults[FirebaseUtil::hourglassAddTime] = c.value;
+        sdk::cloud::RemoteConfigService::Instance().SetDefaults(defaults);
+        EXPECT_EQ(FirebaseUtil::HourglassAddTime(), c.seconds) << c.value.dump();
+    }
+}
+
+TEST_F(RemoteConfigTest, DoubleReadsTakeOnlyWholeNumbers) {
+    Remote(R"({"frac": 30.9, "text": "2.5", "int": 7, "neg": -0.5, "exp": "1e3", "word": "abc",
+               "mixed": "30abc", "empty": "", "flag": true})");
+    bool fetched = false;
+    FirebaseUtil::FetchRemoteValue(0, false, [&] { fetched = true; });
+    ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
+    struct Case {
+        std::string key;
+        double value;
+    };
+    const Case cases[] = {{"frac", 30.9}, {"text", 2.5}, {"int", 7},     {"neg", -0.5}, {"exp", 1000},
+                          {"word", 0},    {"mixed", 0},  {"empty", 0},   {"flag", 0},   {"missing", 0}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FirebaseUtil::GetRemoteDoubleValue(c.key), c.value) << c.key;
+    EXPECT_EQ(FirebaseUtil::GetRemoteLongValue("frac"), 30);
+    EXPECT_EQ(FirebaseUtil::GetRemoteLongValue("neg"), 0);
+
+    FirebaseUtil::SetHasFirebaseInit(false);
+    console.Clear();
+    EXPECT_EQ(FirebaseUtil::GetRemoteDoubleValue("frac"), 0);
+    EXPECT_EQ(console.Errors().size(), 1u);
+}
+
+TEST_F(RemoteConfigTest, ABrokenFetchedSectionIsReportedAndKeepsTheCurrentObject) {
+    GameConfig::InitGameConfig();
+    FirebaseUtil::InitSetDefaultParams();
+    auto before = GameConfig::GetConfig<QualityConfig>();
+    const std::string broken[] = {R"("{\"memory_low\": ")", R"("not json")", R"([1, 2])", R"("7")"};
+    for (const std::string& value : broken) {
+        SCOPED_TRACE(value);
+        sdk::cloud::CrashReporter::Instance().Clear();
+        Remote(R"({"sl_quality_config": )" + value + "}");
+        bool fetched = false;
+        FirebaseUtil::FetchRemoteValue(0, false, [&] { fetched = true; });
+        ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
+        Frames(1);
+        EXPECT_EQ(sdk::cloud::CrashReporter::Instance().reports().size(), 1u);
+        EXPECT_EQ(GameConfig::GetConfig<QualityConfig>(), before);
+    }
 }
 
 TEST_F(RemoteConfigTest, TheTierFollowsMemoryAndSetsTheRenderingLimits) {

@@ -19,13 +19,14 @@ DownLoadTask::DownLoadTask(std::string filePath_, std::string url_, int priority
       restartCount(restartCount_),
       timeout(timeout_),
       filePath(std::move(filePath_)),
-      url(url_.empty() ? std::string() : CDNConfig::Current()->GetUrl(url_, false)),
+      originUrl(std::move(url_)),
+      url(originUrl.empty() ? std::string() : CDNConfig::Current()->GetUrl(originUrl, false)),
       taskID(std::move(taskID_)),
       failAddFirst(failAddFirst_) {}
 
 std::string DownLoadTask::GetUrl(bool isLastRequest) const {
-    if (!isLastRequest || url.empty()) return url;
-    return CDNConfig::Current()->GetUrl(url, true);
+    if (originUrl.empty()) return "";
+    return CDNConfig::Current()->GetUrl(originUrl, isLastRequest);
 }
 
 engine::WebRequest* DownLoadTask::CreateRequest(int retryCount) {

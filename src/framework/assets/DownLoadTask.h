@@ -38,8 +38,9 @@ public:
     using SucceedEvent = Event<std::shared_ptr<DownLoadTask>>;
     using FailEvent = Event<std::shared_ptr<DownLoadTask>, std::string>;
 
-    // Stores the values with status None; `url` is kept as rewritten onto the main host by the
-    // current content-store section (an empty `url` stays empty, and such a task fails unfetched).
+    // Stores the values with status None. `url` is kept as given, and also as rewritten onto the
+    // main host by the current content-store section (an empty `url` stays empty, and such a task
+    // fails unfetched).
     DownLoadTask(std::string filePath, std::string url, int priority, std::string taskID, int timeout,
                  int restartCount, bool failAddFirst);
     virtual ~DownLoadTask() = default;
@@ -61,13 +62,18 @@ public:
     engine::WebRequest* Request() const { return request.get(); }
     // filePath + ".download": where the bytes go until the reply is complete.
     std::string downloadName() const { return filePath + ".download"; }
-    // The main-host URL.
+    // The main-host URL, as rewritten when the task was made.
     const std::string& Url() const { return url; }
+    // The URL as the task was given it; every attempt's URL is built from it.
+    const std::string& OriginUrl() const { return originUrl; }
     // The HTTP status of the latest attempt's reply; 0 when none came. A failure callback reads it
     // to tell a missing file (4xx) from a network failure.
     long LastResponseCode() const { return lastResponseCode; }
 
-    // The URL of an attempt: the main host, or for the last attempt the fallback host.
+    // The URL of an attempt: the given URL rewritten by the current content-store section onto the
+    // main host, or for the last attempt onto the fallback host. Both are built from the given URL:
+    // a main-host URL is not a prefix the section need know, so rewriting it again would put the
+    // whole main-host URL behind the fallback base.
     std::string GetUrl(bool isLastRequest) const;
     // Builds (and keeps) the request of attempt `retryCount`, counted from 0: the last attempt goes
     // to the fallback host; the total limit is retryCount × timeout seconds (0: none).
@@ -90,7 +96,7 @@ public:
     // taskID when set, else the file-name part of filePath.
     std::string GetID() const;
     std::string ToString() const { return GetID(); }
-    // Builds with ENABLE_LOG: for the error type, "[ID:<id>, URL:<url without query>] <info>" tagged
+    // Builds with ENABLE_LOG: for the error type, "[ID:<id>, URL:<redacted url>] <info>" tagged
     // "NetworkTools"; other types and other builds log nothing.
     void LogInfo(std::string_view info, engine::LogLevel type) const;
 
@@ -101,17 +107,31 @@ protected:
 private:
     friend class NetworkTools;
 
+    // Handlers run when a run of the task has stored the file.
     SucceedEvent succeedCallBack;
+    // Handlers run when a run of the task has failed.
     FailEvent failCallBack;
+    // Queue priority; lower runs first.
     int priority;
+    // Number of attempts.
     int restartCount;
+    // Base time limit of an attempt, in seconds (0: none).
     int timeout;
+    // Where the task is in its run.
     DownLoadTaskStatus status = DownLoadTaskStatus::None;
+    // The local file that receives the bytes.
     std::string filePath;
+    // The URL as given by the task's user.
+    std::string originUrl;
+    // originUrl rewritten onto the main host when the task was made; empty when that failed.
     std::string url;
+    // Identity for the queue's duplicate check; may be empty.
     std::string taskID;
+    // Whether Redeploy puts the task at the front of its priority list.
     bool failAddFirst;
+    // The request of the attempt in flight, or null.
     std::unique_ptr<engine::WebRequest> request;
+    // The HTTP status of the latest attempt's reply; 0 when none came.
     long lastResponseCode = 0;
 };
 

@@ -29,6 +29,26 @@ void AddScalarDefaults(FirebaseUtil::DefaultsMap& d) {
     d[FirebaseUtil::_newEventsPopupWindowsIsOpen] = true;
 }
 
+// The service's texts as typed values; a text that is not wholly one reads as the empty value.
+bool ParseBool(const std::string& v) { return v == "true" || v == "True" || v == "1"; }
+
+double ParseDouble(const std::string& v) {
+    double d = 0;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), d);
+    return res.ec == std::errc() && res.ptr == v.data() + v.size() ? d : 0;
+}
+
+std::int64_t ParseLong(const std::string& v) {
+    std::int64_t n = 0;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (res.ec == std::errc() && res.ptr == v.data() + v.size()) return n;
+    // A fractional value reads toward zero; one that no 64-bit integer holds reads as 0.
+    const double d = std::trunc(ParseDouble(v));
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (std::isfinite(d) && d >= -kLimit && d < kLimit) return static_cast<std::int64_t>(d);
+    return 0;
+}
+
 }  // namespace
 
 Event<FirebaseUtil::DefaultsMap&> FirebaseUtil::OnSetDefaultParams;
@@ -95,21 +115,12 @@ std::optional<std::string> FirebaseUtil::RawValue(const std::string& key) {
 
 bool FirebaseUtil::GetRemoteBooleanValue(const std::string& key) {
     if (!CheckReady("GetRemoteBooleanValue")) return false;
-    const std::string v = RawValue(key).value_or("");
-    return v == "true" || v == "True" || v == "1";
+    return ParseBool(RawValue(key).value_or(""));
 }
 
 std::int64_t FirebaseUtil::GetRemoteLongValue(const std::string& key) {
     if (!CheckReady("GetRemoteLongValue")) return 0;
-    const std::string v = RawValue(key).value_or("");
-    std::int64_t n = 0;
-    auto res = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (res.ec == std::errc() && res.ptr == v.data() + v.size()) return n;
-    // A fractional value reads toward zero.
-    double d = 0;
-    auto resd = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (resd.ec == std::errc() && std::isfinite(d)) return static_cast<std::int64_t>(d);
-    return 0;
+    return ParseLong(RawValue(key).value_or(""));
 }
 
 int FirebaseUtil::GetRemoteIntValue(const std::string& key) {
@@ -124,10 +135,28 @@ std::optional<std::string> FirebaseUtil::GetRemoteStringValue(const std::string&
 
 double FirebaseUtil::GetRemoteDoubleValue(const std::string& key) {
     if (!CheckReady("GetRemoteDoubleValue")) return 0;
-    const std::string v = RawValue(key).value_or("");
-    double d = 0;
-    auto res = std::from_chars(v.data(), v.data() + v.size(), d);
-    return res.ec == std::errc() ? d : 0;
+    return ParseDouble(RawValue(key).value_or(""));
+}
+
+std::string FirebaseUtil::LevelConfigurationTimeStamp() {
+    return RawValue(_levelConfigurationTimeStamp).value_or("");
+}
+
+std::string FirebaseUtil::ResourcesUpdateTime() { return RawValue(_resourcesUpdateTime).value_or(""); }
+
+int FirebaseUtil::HourglassAddTime() {
+    const double seconds = std::trunc(ParseDouble(RawValue(hourglassAddTime).value_or("")));
+    const bool fits = std::isfinite(seconds) && seconds >= std::numeric_limits<int>::min() &&
+                      seconds <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(seconds) : 0;
+}
+
+bool FirebaseUtil::NewMapPopupWindowsIsOpen() {
+    return ParseBool(RawValue(_newMapPopupWindowsIsOpen).value_or(""));
+}
+
+bool FirebaseUtil::NewEventsPopupWindowsIsOpen() {
+    return ParseBool(RawValue(_newEventsPopupWindowsIsOpen).value_or(""));
 }
 
 void FirebaseUtil::LogException(const std::exception& exception, std::string_view log) {

@@ -51,6 +51,8 @@ public:
     static void FetchRemoteValue(std::int64_t cacheSeconds, bool isReTry, std::function<void()> successCallback);
 
     // Typed reads of one key; before the backend is ready each logs that and returns the empty value.
+    // A text that is not wholly a value of the type reads as the empty value (a fractional number
+    // reads toward zero as an integer; a number beyond 64 bits as 0).
     static bool GetRemoteBooleanValue(const std::string& key);
     static std::int64_t GetRemoteLongValue(const std::string& key);
     static int GetRemoteIntValue(const std::string& key);
@@ -69,6 +71,20 @@ public:
     }
 
     static int GetMaxLives() { return GetRemoteIntValue(MaxLives); }
+
+    // Plain keys read straight from the service, without the ready check: read only by views that
+    // open after start-up. Before any fetch they give the defaults.
+    // The stamp of the level catalogues ("sl_level_configuration_time_stamp").
+    static std::string LevelConfigurationTimeStamp();
+    // The resources' update time as text ("resources_update_time").
+    static std::string ResourcesUpdateTime();
+    // Seconds one hourglass adds: the value of "hourglass_add_time" truncated toward zero (30.9
+    // reads as 30); a value that is not a number, or beyond int, reads as 0.
+    static int HourglassAddTime();
+    // Whether the new-map popup may show ("new_map_popup_windows_is_open").
+    static bool NewMapPopupWindowsIsOpen();
+    // Whether the new-events popup may show ("new_events_popup_windows_is_open").
+    static bool NewEventsPopupWindowsIsOpen();
 
     // Writes `log` (when not empty) and the failure to the game log, and to the crash reporter
     // once the backend is ready. Never throws.
