@@ -11,6 +11,7 @@
 
 #include "engine/content/AssetBundle.h"
 #include "engine/content/TextAsset.h"
+#include "engine/core/Application.h"
 #include "framework/assets/AssetBundleMgr.h"
 #include "support/ContentFiles.h"
 #include "support/EngineTest.h"
@@ -27,13 +28,17 @@ protected:
         for (auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
     }
 
-    // An archive of one text, named `name`.
-    std::string Archive(const std::string& name) const {
+    // An archive of one text, named `name`, stored where downloaded level files are (or at `path`).
+    std::string Archive(const std::string& name, std::filesystem::path path = {}) const {
         const nlohmann::json manifest = {
             {"name", name}, {"assets", {{{"name", "note"}, {"type", "TextAsset"}, {"path", "note.txt"}}}}};
-        const auto path = dataDir.path() / "archives" / (name + ".ab");
+        if (path.empty()) path = Downloads() / (name + ".ab");
         test_support::WriteZip(path, {{"manifest.json", manifest.dump()}, {"note.txt", "note of " + name}});
         return path.string();
+    }
+    static std::filesystem::path Downloads() {
+        return std::filesystem::path(engine::Application::persistentDataPath()) / "AllLevelAssets" / "ocean" /
+               "StorageResources";
     }
 
     // Runs LoadABs and waits for its report.
@@ -107,11 +112,58 @@ TEST_F(AssetBundleMgrTest, ARegisteredPathIsReusedAndARefusedDuplicateKeepsItsFi
     EXPECT_EQ(mapAgain->at(a), map->at(a));
 
     // Another file holding an archive of the same name cannot load while "a" is loaded.
-    const std::string copy = (dataDir.path() / "copy-of-a.ab").string();
+    const std::string copy = (Downloads() / "copy-of-a.ab").string();
     std::filesystem::copy_file(a, copy);
     auto [copyOk, copyMap] = LoadAll({copy});
     EXPECT_FALSE(copyOk);
     EXPECT_TRUE(std::filesystem::exists(copy));
+}
+
+TEST_F(AssetBundleMgrTest, OnlyADownloadedArchiveIsDeletedWhenItDoesNotLoad) {
+    namespace fs = std::filesystem;
+    const std::string shippedBefore = engine::Application::streamingAssetsPath();
+    engine::Application::SetStreamingAssetsPath(dataDir.path() / "app");
+    const fs::path data = engine::Application::persistentDataPath();
+    const fs::path shipped = fs::path(engine::Application::streamingAssetsPath()) / "Android" / "ocean_MapAsset";
+    test_support::WriteTextFile(shipped, "a shipped archive gone bad");
+
+    struct Case {
+        const char* label;
+        fs::path file;
+        bool deleted;
+    };
+    const std::vector<Case> cases = {
+        {"downloaded, live copy", data / "AllLevelAssets" / "ocean" / "StorageResources" / "ocean_MapAsset", true},
+        {"downloaded, staged copy", data / "AllLevelAssets" / "ocean" / "PreResources" / "ocean_MapAsset", true},
+        {"downloaded events file", data / "AllLevelAssets" / "Events" / "day_map.ab", true},
+        {"shipped with the app", shipped, false},
+        {"in the data folder, not a download", data / "GameConfig" / "ocean_map.ab", false},
+        {"a name that only begins like the folder", data / "AllLevelAssetsOld" / "ocean_map.ab", false},
+        {"outside everything", dataDir.path() / "elsewhere" / "ocean_map.ab", false},
+        {"a link in the download folder to a shipped file", data / "AllLevelAssets" / "ocean" / "StorageResources" / "link.ab",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.file.filename() == "link.ab") {
+            fs::create_directories(c.file.parent_path());
+            fs::create_symlink(shipped, c.file);
+        } else if (c.file != shipped) {
+            test_support::WriteTextFile(c.file, "not an archive");
+        }
+        console.Clear();
+        auto [ok, map] = LoadAll({c.file.string()});
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(map.has_value());
+        EXPECT_EQ(AssetBundleMgr::Get(c.file.string()), nullptr);
+        EXPECT_NE(fs::symlink_status(c.file).type() != fs::file_type::not_found, c.deleted);
+        EXPECT_TRUE(fs::is_regular_file(shipped)) << "a shipped file is never deleted";
+        bool logged = false;
+        for (const auto& e : console.Errors()) logged |= e.find("kept the archive " + c.file.string()) != std::string::npos;
+        EXPECT_NE(logged, c.deleted) << "a kept file is logged";
+        AssetBundleMgr::UnloadAllAssetBundles();
+    }
+    engine::Application::SetStreamingAssetsPath(shippedBefore);
 }
 
 }  // namespace

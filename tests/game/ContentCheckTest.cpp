@@ -64,10 +64,10 @@ protected:
         return kinds;
     }
     ph::Map::LevelData FindData() const {
-        return ph::SerializeTools::JsonConvertStringToObj<ph::Map::LevelData>(ReadFile(files.positions));
+        return ph::Map::LevelData::Parse(ReadFile(files.positions), files.positions.string());
     }
     ph::Map::MatchLevelData MatchData() const {
-        return ph::SerializeTools::JsonConvertStringToObj<ph::Map::MatchLevelData>(ReadFile(files.positions));
+        return ph::Map::MatchLevelData::Parse(ReadFile(files.positions), files.positions.string());
     }
     // The atlas of the kinds' pictures in the adapter archive.
     std::string KindAtlas() const { return IsMatch() ? "TreasuresAtlas" : "ThumbnailSpriteAtlas"; }
@@ -202,6 +202,30 @@ TEST_P(PictureContentTest, EveryKindHasATemplateAndAnIcon) {
     EXPECT_TRUE(console.Errors().empty()) << console.Errors().front();
 }
 
+TEST_P(PictureContentTest, EveryAreaThatOpensHasItsNewAreaPicture) {
+    if (IsMatch()) return;
+    // The new-area popup shows the picture "area<n>" of the thumbnail atlas for areas 2, 3 and 4
+    // only, so area 1 is the one open from the start and every area that opens has its picture.
+    const auto data = FindData();
+    ASSERT_EQ(data.unlockArea.size(), 4u);
+    EXPECT_EQ(data.unlockArea[0], 1) << "area 1 has no new-area picture: it must be open from the start";
+    auto adapter = Open(files.adapter);
+    ASSERT_NE(adapter, nullptr);
+    auto atlas = adapter->LoadAsset<engine::SpriteAtlas>("ThumbnailSpriteAtlas");
+    ASSERT_NE(atlas, nullptr);
+    for (std::size_t stage = 1; stage < data.unlockArea.size(); ++stage) {
+        const int area = data.unlockArea[stage];
+        SCOPED_TRACE("stage " + std::to_string(stage) + " opens area " + std::to_string(area));
+        EXPECT_TRUE(area >= 2 && area <= 4);
+        const std::string picture = "area" + std::to_string(area);
+        ASSERT_TRUE(atlas->HasSprite(picture));
+        const engine::Vector2 size = atlas->GetSprite(picture)->size();
+        EXPECT_GT(size.x * size.y, 0.0f);
+        // It has the shape of an area, two tiles by two.
+        EXPECT_NEAR(size.x / size.y, kTileW / kTileH, 0.01);
+    }
+}
+
 TEST_P(PictureContentTest, ItemsStayInsideThePicture) {
     auto adapter = Open(files.adapter);
     ASSERT_NE(adapter, nullptr);
@@ -252,7 +276,7 @@ protected:
     FindItLayoutTest() {
         const auto config = LoadCatalogue(ELevelType::Find_It);
         const PictureFiles files = StoreFiles(config, *config.GetLevelData(GetParam().mapID));
-        data = ph::SerializeTools::JsonConvertStringToObj<ph::Map::LevelData>(ReadFile(files.positions));
+        data = ph::Map::LevelData::Parse(ReadFile(files.positions), files.positions.string());
     }
     // The area of a point as the find-it mode files it: 1 lower left, 2 lower right, 3 upper
     // left, 4 upper right.
@@ -324,7 +348,7 @@ protected:
     MatchLayoutTest() {
         const auto config = LoadCatalogue(ELevelType::Match);
         const PictureFiles files = StoreFiles(config, *config.GetLevelData(GetParam().mapID));
-        data = ph::SerializeTools::JsonConvertStringToObj<ph::Map::MatchLevelData>(ReadFile(files.positions));
+        data = ph::Map::MatchLevelData::Parse(ReadFile(files.positions), files.positions.string());
     }
     ph::Map::MatchLevelData data;
 };
@@ -384,7 +408,7 @@ TEST(ShippedPictures, FirstFindItPictureShipsWithTheAppAndHasAHundredItems) {
     EXPECT_NE(std::find(packaged.begin(), packaged.end(), first), packaged.end());
 
     const PictureFiles files = PackagedFiles(first, ELevelType::Find_It);
-    auto data = ph::SerializeTools::JsonConvertStringToObj<ph::Map::LevelData>(ReadFile(files.positions));
+    auto data = ph::Map::LevelData::Parse(ReadFile(files.positions), files.positions.string());
     EXPECT_GE(data.AllCount(), ph::LevelConfiguration::unlockStage_3);
     EXPECT_FALSE(data.randomItem.empty());
     EXPECT_FALSE(data.animationItem.empty());

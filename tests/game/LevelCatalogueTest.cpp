@@ -36,7 +36,8 @@ TEST(LevelCatalogueTest, UrlsFollowTheCatalogueRules) {
     test_support::ConsoleCapture console;
     const auto c = OneTypesLevelConfig::Parse(kCatalogue, "Match.json");
     EXPECT_EQ(c.levelsType, ELevelType::Match);
-    ASSERT_EQ(c.LevelCount(), 3);  // the unsafe map id was skipped and logged
+    ASSERT_EQ(c.LevelCount(), 4);  // the unsafe map id keeps its place, unusable
+    EXPECT_FALSE(c.GetLevelData(1)->IsUsable());
     EXPECT_FALSE(console.Errors().empty());
     const LevelData& ocean = *c.GetLevelData("ocean");
     struct Case {
@@ -53,13 +54,47 @@ TEST(LevelCatalogueTest, UrlsFollowTheCatalogueRules) {
          }) {
         EXPECT_EQ(u.url, u.expected);
     }
-    EXPECT_EQ(c.GetLevelIndex("attic"), 2);
+    EXPECT_EQ(c.GetLevelIndex("attic"), 3);
     EXPECT_EQ(c.GetLevelIndex("nowhere"), -1);
-    EXPECT_EQ(c.GetLevelData(3), nullptr);
+    EXPECT_EQ(c.GetLevelData(4), nullptr);
     EXPECT_EQ(c.GetLevelData(-1), nullptr);
     EXPECT_EQ(c.GetLevelIndexText(ocean), "Level 1");
     LevelData stranger;
     EXPECT_EQ(c.GetLevelIndexText(stranger), "Level 0");
+}
+
+TEST(LevelCatalogueTest, AnUnsafeEntryKeepsItsPlaceSoTheLevelsAfterItKeepTheirNumbers) {
+    struct Case {
+        const char* label;
+        const char* entry;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"map id leaving the folder", R"({"map_id": "../../escape", "thumbnail": "x"})"},
+             {"map id with a folder", R"({"map_id": "a/b", "thumbnail": "x"})"},
+             {"empty map id", R"({"map_id": "", "thumbnail": "x"})"},
+             {"map id with a line break", R"({"map_id": "x\nforged log line", "thumbnail": "x"})"},
+             {"thumbnail leaving the folder", R"({"map_id": "forest", "thumbnail": "../forest"})"},
+         }) {
+        SCOPED_TRACE(c.label);
+        test_support::ConsoleCapture console;
+        const std::string text = std::string(R"({"level_datas": [{"map_id": "ocean", "thumbnail": "ocean"}, )") +
+                                 c.entry + R"(, {"map_id": "attic", "thumbnail": "attic"}]})";
+        const auto config = OneTypesLevelConfig::Parse(text, "Find_It.json");
+        ASSERT_EQ(config.LevelCount(), 3);
+        EXPECT_TRUE(config.GetLevelData(0)->IsUsable());
+        EXPECT_FALSE(config.GetLevelData(1)->IsUsable());
+        EXPECT_TRUE(config.GetLevelData(2)->IsUsable());
+        EXPECT_EQ(config.GetLevelIndex("attic"), 2);
+        EXPECT_EQ(config.GetLevelIndexText(*config.GetLevelData("attic")), "Level 3");
+        // An unusable entry is not found by its id, so nothing opens its files by that road.
+        EXPECT_EQ(config.GetLevelData(config.GetLevelData(1)->map_id), nullptr);
+        // The log names the file and the position; the name from outside is not repeated.
+        ASSERT_EQ(console.Errors().size(), 1u);
+        const std::string line = console.Errors()[0];
+        EXPECT_NE(line.find("Find_It.json: level 2 is unusable"), std::string::npos) << line;
+        EXPECT_EQ(line.find("escape"), std::string::npos) << line;
+        EXPECT_EQ(line.find("forged"), std::string::npos) << line;
+    }
 }
 
 TEST(LevelCatalogueTest, NamesFallBackToEnglishThenTheMapId) {

@@ -6,6 +6,7 @@
 
 #include "framework/localization/ILUtil.h"
 #include "framework/storage/SerializeTools.h"
+#include "game/content/ContentFileError.h"
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "game/content/map/MapMainLevelData.h"
@@ -45,6 +46,52 @@ TEST(MapRecordsTest, APositionsFileReadsInFileOrderWithItsDefaults) {
     EXPECT_EQ(level.ILDatas.at("shell").GetData(), "Coquillage");
     EXPECT_EQ(level.ILDatas.at("anchor").GetData(), "Anchor");  // English when the language is empty
     ILUtil::SetCurrentLanguage(ILLanguage::English);
+}
+
+TEST(MapRecordsTest, BrokenPositionsFilesNameTheirFile) {
+    enum Kind { Both, FindIt, Match };
+    struct Case {
+        const char* label;
+        Kind kind;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"empty", Both, ""},
+        {"blank", Both, "  \n"},
+        {"null", Both, "null"},
+        {"malformed", Both, "{ \"findItem\": ["},
+        {"not an object", Both, "[1, 2]"},
+        {"a long text that holds nothing", Both, "null" + std::string(4096, ' ')},
+        {"a member of the wrong type", FindIt, R"({"unlockArea": "1234"})"},
+        {"an item of the wrong shape", FindIt, R"({"findItem": [{"pos": 3}]})"},
+        {"a count that is not a number", FindIt, R"({"findItemAndCount": {"shell": "three"}})"},
+        {"pairs that are not a list", Match, R"({"posRandomDatas": 3})"},
+        {"a place of the wrong shape", Match, R"({"fixedTreasureAndPos": {"shell": {"pos1": {"pos": "here"}}}})"},
+    };
+    const std::string findItFile = "AllLevelAssets/ocean/StorageResources/ocean_treasure_pos.json";
+    const std::string matchFile = "LevelResources/ocean_TreasurePosAssetMatch";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.kind != Match) {
+            try {
+                Map::LevelData::Parse(c.text, findItFile);
+                ADD_FAILURE() << "the find-it positions file was accepted";
+            } catch (const ContentFileError& e) {
+                EXPECT_EQ(e.file(), findItFile);
+                EXPECT_LT(std::string(e.what()).size(), 400u) << "the reason does not repeat the text";
+            }
+        }
+        if (c.kind != FindIt) {
+            try {
+                Map::MatchLevelData::Parse(c.text, matchFile);
+                ADD_FAILURE() << "the match positions file was accepted";
+            } catch (const ContentFileError& e) {
+                EXPECT_EQ(e.file(), matchFile);
+            }
+        }
+    }
+    EXPECT_EQ(Map::LevelData::Parse(kPositions, "ocean.json").AllCount(), 6);
+    EXPECT_EQ(Map::MatchLevelData::Parse("{}", "ocean_match.json").orthographic_size, 9);
 }
 
 TEST(MapRecordsTest, TheOpeningCameraSizeIsAtLeastAboveFive) {

@@ -40,6 +40,9 @@ PPU = 100  # texture pixels per world unit (tiles, items, decoys)
 PIC_W, PIC_H = GRID * TILE_W, GRID * TILE_H
 THUMB_SIZE = (450, 550)
 AREA_SPRITE_PPU = 10  # the area pictures of the thumbnail atlas: 210 x 348 px
+# The areas the new-area popup has a picture for ("area2" .. "area4" in the thumbnail atlas). Area 1
+# has none, so it is the area open from the start of every picture: unlockArea[0] is 1.
+OPENING_AREAS = (2, 3, 4)
 
 # Sorting orders.
 ORDER_TILE = 0
@@ -201,6 +204,14 @@ def poisson(rng, region, min_dist, tries=30, limit=100000):
         else:
             active.pop(i)
     return pts
+
+
+def check_unlock_areas(desc):
+    """The find-it areas open in the order of `unlockArea`: each area once, area 1 first."""
+    u = desc.get("unlockArea")
+    if not isinstance(u, list) or sorted(u) != [1, 2, 3, 4] or u[0] != 1:
+        raise SystemExit("%s: unlockArea must list the areas 1 to 4 once each, 1 first (the area open from the "
+                         "start; the new-area popup has pictures of areas 2 to 4 only), not %r" % (desc.get("mapID"), u))
 
 
 class Picture:
@@ -525,11 +536,11 @@ class Picture:
         # Find-it adapter: a template per kind and the thumbnail atlas (kinds and area pictures).
         adapter = Archive(names["adapter"])
         thumbs = {k["kind"]: self.sprites[k["kind"]] for k in self.kinds}
-        for n in (2, 3, 4):
+        for n in OPENING_AREAS:
             thumbs["area%d" % n] = self.composite(area_rect(n), AREA_SPRITE_PPU, sc, with_items=False).convert("RGB").convert("RGBA")
         atlas, rects = pack_atlas(thumbs)
         adapter.add(None, "ThumbnailSpriteAtlas.png", None, png_bytes(atlas))
-        order = [k["kind"] for k in self.kinds] + ["area2", "area3", "area4"]
+        order = [k["kind"] for k in self.kinds] + ["area%d" % n for n in OPENING_AREAS]
         adapter.add_json("ThumbnailSpriteAtlas", "ThumbnailSpriteAtlas.json", "SpriteAtlas", atlas_json("ThumbnailSpriteAtlas.png", rects, PPU, order))
         for k in self.kinds:
             adapter.add_json(k["kind"], "prefabs/%s.json" % k["kind"], "Prefab", self.template(k["kind"], names["adapter"], "ThumbnailSpriteAtlas", 1))
@@ -658,6 +669,8 @@ def main():
 
     order = json.load(open(os.path.join(PICTURES, "order.json")))
     descs = {pid: json.load(open(os.path.join(PICTURES, pid + ".json"))) for pid in order["pictures"]}
+    for desc in descs.values():
+        check_unlock_areas(desc)  # before anything is written
     records = {}
     for pid in order["pictures"]:
         packaged = pid in order["packaged"]

@@ -81,8 +81,12 @@ std::optional<fs::path> DataPath::Resolve(std::string_view relative) {
 }
 
 bool DataPath::IsInsideDataFolder(const fs::path& path) {
+    return IsInsideFolder(path, Application::persistentDataPath());
+}
+
+bool DataPath::IsInsideFolder(const fs::path& path, const fs::path& folderPath) {
     std::error_code ec;
-    const fs::path folder = fs::absolute(Application::persistentDataPath(), ec).lexically_normal();
+    const fs::path folder = fs::absolute(folderPath, ec).lexically_normal();
     if (ec) return false;
     const fs::path candidate = fs::absolute(path, ec).lexically_normal();
     if (ec || !IsStrictlyBelow(candidate, folder)) return false;

@@ -27,6 +27,10 @@ public:
     // Whether `path` lies strictly below the data folder, both by its text and with symbolic links
     // followed. A relative path is taken from the working folder.
     static bool IsInsideDataFolder(const std::filesystem::path& path);
+
+    // Whether `path` lies strictly below `folder`, both by its text and with symbolic links
+    // followed. Relative paths are taken from the working folder.
+    static bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder);
 };
 
 }  // namespace engine

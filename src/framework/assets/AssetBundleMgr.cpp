@@ -5,9 +5,17 @@
 #include <system_error>
 
 #include "engine/async/Task.h"
+#include "engine/core/Application.h"
+#include "engine/core/DataPath.h"
 #include "framework/core/GameLog.h"
 
 namespace ph {
+namespace {
+
+constexpr const char* kTag = "AssetBundleMgr";
+
+}  // namespace
+
 AssetBundleMgr::BundleMap& AssetBundleMgr::Registry() {
     static BundleMap registry;
     return registry;
@@ -36,6 +44,24 @@ std::size_t AssetBundleMgr::Count() {
     return Registry().size();
 }
 
+bool AssetBundleMgr::IsDownloadedFile(const std::string& path) {
+    const std::filesystem::path downloads =
+        std::filesystem::path(engine::Application::persistentDataPath()) / kDownloadFolder;
+    return engine::DataPath::IsInsideDataFolder(path) && engine::DataPath::IsInsideFolder(path, downloads);
+}
+
+void AssetBundleMgr::DropBrokenFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;  // nothing to delete or to keep
+    if (!IsDownloadedFile(path)) {
+        GameLog::LogError(kTag, "kept the archive " + path + " that does not load: it is not a downloaded file");
+        return;
+    }
+    if (!std::filesystem::remove(path, ec) && ec) {
+        GameLog::LogError(kTag, "cannot delete the archive " + path + " that does not load: " + ec.message());
+    }
+}
+
 engine::Task<void> AssetBundleMgr::LoadInTurn(std::vector<std::string> stack, Action action) {
     BundleMap result;
     while (!stack.empty()) {
@@ -62,10 +88,7 @@ engine::Task<void> AssetBundleMgr::LoadInTurn(std::vector<std::string> stack, Ac
             if (bundle) AddAssetBundle(path, bundle);
         }
         if (!bundle) {
-            if (!keepFile) {
-                std::error_code ec;
-                std::filesystem::remove(path, ec);
-            }
+            if (!keepFile) DropBrokenFile(path);
             if (action) action(false, std::nullopt);
             co_return;
         }

@@ -62,22 +62,22 @@ OneTypesLevelConfig OneTypesLevelConfig::Parse(std::string_view text, const std:
         throw ContentFileError(fileName, e.what());
     }
     if (!parsed) throw ContentFileError(fileName, "the catalogue is empty");
-    std::vector<LevelData> kept;
-    for (auto& entry : parsed->level_datas) {
+    // Progress refers to a level by its position, so an unsafe entry stays where it is. The log
+    // names its position, not the name, which comes from outside.
+    for (std::size_t i = 0; i < parsed->level_datas.size(); ++i) {
+        LevelData& entry = parsed->level_datas[i];
         const bool thumbnailOk = entry.thumbnail.empty() || engine::DataPath::IsSafeName(entry.thumbnail + ".png");
-        if (!engine::DataPath::IsSafeName(entry.map_id) || !thumbnailOk) {
-            GameLog::LogError(fileName + ": skipped the level \"" + entry.map_id + "\", its map id or thumbnail is not a safe file name");
-            continue;
-        }
-        kept.push_back(std::move(entry));
+        if (engine::DataPath::IsSafeName(entry.map_id) && thumbnailOk) continue;
+        entry.MarkUnusable();
+        GameLog::LogError(fileName + ": level " + std::to_string(i + 1) +
+                          " is unusable, its map id or thumbnail is not a safe file name");
     }
-    parsed->level_datas = std::move(kept);
     return std::move(*parsed);
 }
 
 int OneTypesLevelConfig::GetLevelIndex(const std::string& mapID) const {
     for (std::size_t i = 0; i < level_datas.size(); ++i) {
-        if (level_datas[i].map_id == mapID) return static_cast<int>(i);
+        if (level_datas[i].IsUsable() && level_datas[i].map_id == mapID) return static_cast<int>(i);
     }
     return -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// One entry of a level catalogue: the picture's id, its files and its display name.
+// One entry of a level catalogue: the picture's id, its files and its display name, and whether
+// the catalogue's reader found it usable.
 
 #include <string>
 
@@ -32,6 +33,11 @@ public:
     // The English name when there is one, else the map id.
     std::string GetEnglishId() const;
 
+    // False for an entry whose map id or thumbnail is not a safe file name: it keeps its place
+    // in the catalogue, so the levels after it keep their numbers, but no file of it is opened.
+    bool IsUsable() const { return usable_; }
+    void MarkUnusable() { usable_ = false; }
+
     template <typename V>
     void Fields(V& v) {
         v("map_id", map_id);
@@ -42,6 +48,9 @@ public:
         v("thumbnail", thumbnail);
         v("multilingual", multilingual);
     }
+
+private:
+    bool usable_ = true;  // set by the catalogue's reader; never read from or written to the file
 };
 
 }  // namespace ph

@@ -3,32 +3,22 @@
 // lie in the content store.
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/content/ContentFileError.h"
 #include "game/content/LevelData.h"
 #include "game/content/TypesLevelConfigBase.h"
 
 namespace ph {
 
-// A catalogue or positions file that cannot be read, naming the file.
-class ContentFileError : public std::runtime_error {
-public:
-    ContentFileError(std::string file, const std::string& why)
-        : std::runtime_error(file + ": " + why), file_(std::move(file)) {}
-    const std::string& file() const { return file_; }
-
-private:
-    std::string file_;
-};
-
 class OneTypesLevelConfig : public TypesLevelConfigBase {
 public:
-    // Reads a catalogue text (the engine's JSON convention). Entries whose map id or thumbnail is
-    // not a safe file name are skipped and logged; the rest loads. Text that is not a catalogue
-    // throws ContentFileError naming `fileName`.
+    // Reads a catalogue text (the engine's JSON convention). An entry whose map id or thumbnail
+    // is not a safe file name keeps its place, since progress counts levels by position, but is
+    // marked unusable (LevelData::IsUsable) and logged by its position; the rest loads. Text that
+    // is not a catalogue throws ContentFileError naming `fileName`.
     static OneTypesLevelConfig Parse(std::string_view text, const std::string& fileName);
 
     std::string url_base;
@@ -48,12 +38,13 @@ public:
     std::string GetThumbnailUrl(const LevelData& entry) const;
 
     int LevelCount() const { return static_cast<int>(level_datas.size()); }
-    // Index of the first entry of that picture, -1 when none.
+    // Index of the first usable entry of that picture, -1 when none.
     int GetLevelIndex(const std::string& mapID) const;
     // Index of that very entry, -1 when it is not in this catalogue.
     int GetLevelIndex(const LevelData& entry) const;
+    // The first usable entry of that picture; null when none.
     const LevelData* GetLevelData(const std::string& mapID) const;
-    // The entry at `index`; null outside 0 .. count-1.
+    // The entry at `index`, usable or not; null outside 0 .. count-1.
     const LevelData* GetLevelData(int index) const;
     // "Level {n}" with the display number counted from 1.
     std::string GetLevelIndexText(const LevelData& entry) const;

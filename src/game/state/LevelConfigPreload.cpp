@@ -1,11 +1,10 @@
 #include "game/state/LevelConfigPreload.h"
 
 #include <memory>
-#include <optional>
+#include <string>
 
 #include "engine/content/TextAsset.h"
 #include "engine/core/Console.h"
-#include "engine/data/JsonUtility.h"
 #include "framework/assets/GameAssetMgr.h"
 #include "game/content/OneTypesLevelConfig.h"
 #include "game/state/GameGlobalData.h"
@@ -17,15 +16,15 @@ engine::Task<void> PreloadPackagedLevelConfig(ELevelType type) {
     if (GameGlobalData::Instance().GetLevelConfig(type)) co_return;
     GameAssetMgr* mgr = GameAssetMgr::Instance();
     if (mgr == nullptr) co_return;
-    engine::AssetPtr<engine::TextAsset> text =
-        co_await mgr->LoadAssetAsync<engine::TextAsset>("LevelConfigs/" + ToString(type));
-    std::optional<OneTypesLevelConfig> config;
-    if (text) config = engine::JsonUtility::FromJson<OneTypesLevelConfig>(text->text());
-    if (!config) {
+    const std::string address = "LevelConfigs/" + ToString(type);
+    engine::AssetPtr<engine::TextAsset> text = co_await mgr->LoadAssetAsync<engine::TextAsset>(address);
+    if (!text) {
         engine::Console::LogError("配置不存在");
         co_return;
     }
-    auto filed = std::make_shared<OneTypesLevelConfig>(std::move(*config));
+    // The same reader as every catalogue: unsafe entries are kept in place as unusable, and a text
+    // that is not a catalogue throws ContentFileError naming the address.
+    auto filed = std::make_shared<OneTypesLevelConfig>(OneTypesLevelConfig::Parse(text->text(), address));
     GameGlobalData::Instance().SetLevelConfig(filed->LevelsType(), filed);
 }
 

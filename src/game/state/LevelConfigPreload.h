@@ -11,7 +11,9 @@
 namespace ph {
 
 // Completes once the catalogue is filed, or with nothing filed ("配置不存在" on the console)
-// when there is no packaged catalogue. A catalogue text that does not parse fails the task.
+// when there is no packaged catalogue. The text is read by OneTypesLevelConfig::Parse: an entry
+// with an unsafe name is filed as unusable in its place, and a text that is not a catalogue (an
+// empty one included) fails the task with a ContentFileError naming "LevelConfigs/<type name>".
 engine::Task<void> PreloadPackagedLevelConfig(ELevelType type);
 
 }  // namespace ph

@@ -3,6 +3,7 @@
 // candidate places, the areas that open as items are found, the camera start and the item names.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,10 @@ namespace ph::Map {
 
 class LevelData {
 public:
+    // Reads a positions file (the general JSON convention). A text that is not one, an empty
+    // text included, throws ContentFileError naming `fileName`.
+    static LevelData Parse(std::string_view text, const std::string& fileName);
+
     engine::Vector2 cameraPos;
     float cameraSize = 6;  // read values of 5 or less become 6
     std::vector<int> unlockArea;

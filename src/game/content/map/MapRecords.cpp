@@ -1,5 +1,9 @@
 #include <cstdio>
+#include <exception>
 #include <random>
+
+#include "framework/storage/SerializeTools.h"
+#include "game/content/ContentFileError.h"
 
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
@@ -9,6 +13,31 @@
 
 namespace ph {
 namespace Map {
+namespace {
+
+// A positions file read with the general codec; every failure becomes a ContentFileError naming
+// the file. The codec's message for a text that holds nothing repeats the whole text, so that
+// case gets a short reason of its own.
+template <typename T>
+T ParsePositions(std::string_view text, const std::string& fileName) {
+    try {
+        return SerializeTools::JsonConvertStringToObj<T>(text);
+    } catch (const NullResultError&) {
+        throw ContentFileError(fileName, "the positions file holds nothing");
+    } catch (const std::exception& e) {
+        throw ContentFileError(fileName, e.what());
+    }
+}
+
+}  // namespace
+
+LevelData LevelData::Parse(std::string_view text, const std::string& fileName) {
+    return ParsePositions<LevelData>(text, fileName);
+}
+
+MatchLevelData MatchLevelData::Parse(std::string_view text, const std::string& fileName) {
+    return ParsePositions<MatchLevelData>(text, fileName);
+}
 
 std::string AnimationTreasuresItem::MakeID(const std::string& name, float x, float y) {
     char buf[64];

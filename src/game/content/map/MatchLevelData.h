@@ -3,6 +3,7 @@
 // or at fixed ones.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -37,6 +38,10 @@ struct MatchAPairPosData {
 
 class MatchLevelData {
 public:
+    // Reads a match positions file (the general JSON convention). A text that is not one, an
+    // empty text included, throws ContentFileError naming `fileName`.
+    static MatchLevelData Parse(std::string_view text, const std::string& fileName);
+
     engine::Vector2 cameraPos;
     GameType gameType = GameType::None;
     float orthographic_size = 9;
