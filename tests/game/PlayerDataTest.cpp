@@ -209,6 +209,35 @@ TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
     }
 }
 
+TEST_F(PlayerDataTest, HeldEntriesStayValidWhileTheRecordGrows) {
+    Catalogues(4, 4);
+    mgr.ReadPlayerData();  // a fresh record: no type entries yet
+    PlayerThisTypeLevelData& match = mgr.GetPlayerThisTypeLevelData(ELevelType::Match);
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 1u);
+    // The opened rule asks for the find-it progress, which adds the find-it entry.
+    EXPECT_FALSE(match.GetPlayerLevelData(0)->IsOpened());
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 2u);
+    EXPECT_EQ(&match, &mgr.playerData.PlayerThisTypeLevelDatas[0]);
+    EXPECT_EQ(match.LevelType, ELevelType::Match);
+    EXPECT_EQ(match.LevelCount(), 4);
+
+    // A catalogue that grew appends levels behind the ones already handed out.
+    PlayerLevelData* last = match.GetPlayerLevelData(3);
+    mgr.InitThisType(*Catalogue(ELevelType::Match, 40), true);
+    EXPECT_EQ(last, match.GetPlayerLevelData(3));
+    EXPECT_EQ(last->Index, 3);
+    EXPECT_EQ(match.LevelCount(), 40);
+
+    // The file keeps its layout: plain lists, read back entry for entry.
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 2u);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[0].LevelType, ELevelType::Match);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[0].LevelCount(), 40);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[1].LevelType, ELevelType::Find_It);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[1].LevelCount(), 4);
+}
+
 TEST_F(PlayerDataTest, TheRepairRaisesThePlayedCountOnceTheCacheIsReady) {
     Catalogues(6, 0);
     mgr.ReadPlayerData();

@@ -1,6 +1,10 @@
 #pragma once
-// The player's progress through one catalogue level, and through one level type.
+// The player's progress through one catalogue level, and through one level type. Both are parts of
+// the player record (PlayerData), which PlayerDataMgr owns; a level entry stays where it is while
+// its list grows, so a held PlayerLevelData* is valid until the record is replaced.
 
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -39,7 +43,9 @@ class PlayerThisTypeLevelData {
 public:
     ELevelType LevelType = ELevelType::Find_It;
     int PlayedLevelCount = 0;
-    std::optional<std::vector<PlayerLevelData>> PlayerLevelDataList;  // none until initialised
+    // One entry per catalogue level, none until initialised. A deque, so appending the levels of a
+    // grown catalogue never moves the entries already handed out.
+    std::optional<std::deque<PlayerLevelData>> PlayerLevelDataList;
 
     PlayerThisTypeLevelData() = default;
     explicit PlayerThisTypeLevelData(ELevelType type) : LevelType(type) {}
@@ -58,7 +64,21 @@ public:
     void Fields(V& v) {
         v("LevelType", LevelType);
         v("PlayedLevelCount", PlayedLevelCount);
-        v("PlayerLevelDataList", PlayerLevelDataList);
+        // Written and read as a plain list (null when there is none).
+        v.Property(
+            "PlayerLevelDataList",
+            [this] {
+                std::optional<std::vector<PlayerLevelData>> list;
+                if (PlayerLevelDataList) list.emplace(PlayerLevelDataList->begin(), PlayerLevelDataList->end());
+                return list;
+            },
+            [this](std::optional<std::vector<PlayerLevelData>> list) {
+                if (!list) {
+                    PlayerLevelDataList.reset();
+                    return;
+                }
+                PlayerLevelDataList.emplace(std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()));
+            });
         v.WriteOnly("LevelCount", LevelCount());
     }
 };

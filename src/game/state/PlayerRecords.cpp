@@ -31,10 +31,7 @@ void PlayerLevelData::SetIsOpened(bool opened) {
 
 void PlayerThisTypeLevelData::InitPlayerThisTypeLevelData(const OneTypesLevelConfig* config) {
     const int count = config ? config->LevelCount() : 0;
-    if (!PlayerLevelDataList) {
-        PlayerLevelDataList.emplace();
-        PlayerLevelDataList->reserve(static_cast<std::size_t>(count));
-    }
+    if (!PlayerLevelDataList) PlayerLevelDataList.emplace();
     auto& list = *PlayerLevelDataList;
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(list.size()) <= i) list.emplace_back();
