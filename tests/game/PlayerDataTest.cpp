@@ -199,7 +199,20 @@ TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
                                            {"Hourglasses,-1", true, 90002, -1},
                                            {"Nothing,3", true, 0, 3},
                                            {"90000,abc", false, 0, 0},
-                                           {"90001", false, 0, 0}}) {
+                                           {"90001", false, 0, 0},
+                                           // Blanks around either piece and a sign, as integers are usually read.
+                                           {" 90001,2", true, 90001, 2},
+                                           {"90001, 2", true, 90001, 2},
+                                           {"\t+90002 ,+3\r\n", true, 90002, 3},
+                                           {" Magnifier , -2 ", true, 90001, -2},
+                                           {"90001,", false, 0, 0},
+                                           {"90001, ", false, 0, 0},
+                                           {"90001,+-2", false, 0, 0},
+                                           {"90001,- 2", false, 0, 0},
+                                           {"90001,2 3", false, 0, 0},
+                                           {"90001,2147483648", false, 0, 0},
+                                           {"+,1", true, 0, 1},
+                                           {"9 0001,1", true, 0, 1}}) {
         auto item = BonusItem::Parse(c.text);
         ASSERT_EQ(item.has_value(), c.ok) << c.text;
         if (item) {

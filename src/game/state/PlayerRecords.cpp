@@ -66,9 +66,28 @@ int PlayerThisTypeLevelData::GetLevelPassed(int index) {
 
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A 32-bit integer as texts are usually read: blanks around it, an optional "+" or "-" straight
+// before the digits, nothing else; out-of-range values do not read.
 bool ReadInt(std::string_view text, int& out) {
-    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
-    return res.ec == std::errc() && res.ptr == text.data() + text.size() && !text.empty();
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return false;
+    }
+    if (text.empty()) return false;
+    int value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace
@@ -79,7 +98,7 @@ std::optional<BonusItem> BonusItem::Parse(std::string_view rewardStr) {
         GameLog::LogError("BonusItem refuses \"" + std::string(rewardStr) + "\": no comma");
         return std::nullopt;
     }
-    const std::string_view idText = rewardStr.substr(0, comma);
+    const std::string_view idText = Trim(rewardStr.substr(0, comma));
     const std::string_view numText = rewardStr.substr(comma + 1);
     BonusItem item;
     if (!ReadInt(numText, item.num)) {
