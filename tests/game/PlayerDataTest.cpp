@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +222,64 @@ TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
             EXPECT_EQ(item->num, c.num) << c.text;
         }
     }
+}
+
+TEST_F(PlayerDataTest, CountsHoldAtTheLargestIntInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    mgr.ReadPlayerData();
+    GameGlobalData& global = GameGlobalData::Instance();
+    mgr.SetCoin(2'147'483'000);
+    global.SetIAPCoin(2'147'483'000);
+    global.SetNonIAPCoin(kMax);
+    mgr.AddCoin("store", 1000, true);
+    mgr.AddCoin("level_reward", 1, false);
+    EXPECT_EQ(mgr.Coin(), kMax);
+    EXPECT_EQ(global.IAPCoin(), kMax);
+    EXPECT_EQ(global.NonIAPCoin(), kMax);
+    EXPECT_NE(FileText().find("\"Coin\": 2147483647,"), std::string::npos) << FileText();
+    EXPECT_EQ(LastProperty("coin"), "2147483647");
+
+    mgr.SetMagnifierCount(kMax - 1);
+    mgr.SetTimerCount(kMax);
+    mgr.GetBonus(std::vector<BonusItem>{{PropsType::Magnifier, 5}, {PropsType::Hourglasses, kMax}}, "chest");
+    EXPECT_EQ(mgr.MagnifierCount(), kMax);
+    EXPECT_EQ(mgr.TimerCount(), kMax);
+    mgr.GetBonus(BonusItem{PropsType::Hourglasses, kMin}, "chest");
+    EXPECT_EQ(mgr.TimerCount(), 0);
+
+    // An amount paid that is not a finite number is refused; totals stay finite, so the record
+    // stays readable.
+    mgr.AddPlayerPayMoney(std::numeric_limits<double>::max());
+    mgr.AddPlayerPayMoney(std::numeric_limits<double>::max());
+    console.Clear();
+    mgr.AddPlayerPayMoney(std::numeric_limits<double>::quiet_NaN());
+    mgr.AddPlayerPayMoney(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(console.Errors().size(), 2u);
+    EXPECT_EQ(mgr.playerData.PayMoney, std::numeric_limits<double>::max());
+
+    // A record whose counts are already at the ends of int (an edited file, say).
+    PutFile(R"({"Coin": -2147483648, "PlayedLevelCount": 2147483647, "MainLevel": 2147483647,
+        "PlayerThisTypeLevelDatas": [{"LevelType": 0, "PlayedLevelCount": 2147483647,
+        "PlayerLevelDataList": [{"Index": 0, "PassedTimes": 0}, {"Index": 2147483647, "PassedTimes": 2147483647}]}]})");
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.playerData.PayMoney, 0.0);
+    mgr.AddCoin("level_reward", -5, false);
+    EXPECT_EQ(mgr.Coin(), 0);
+    EXPECT_EQ(mgr.GetFindItPlayLevelCount(), kMax);
+    mgr.CompleteLevel(ELevelType::Find_It, 0, false);
+    mgr.CompleteLevel(ELevelType::Find_It, 1, false);
+    auto& findIt = mgr.GetPlayerThisTypeLevelData(ELevelType::Find_It);
+    EXPECT_EQ(findIt.GetPlayerLevelData(1)->PassedTimes, kMax);
+    EXPECT_EQ(findIt.PlayedLevelCount, kMax);
+    EXPECT_EQ(mgr.playerData.PlayedLevelCount, kMax);
+    EXPECT_EQ(mgr.playerData.MainLevel, kMax);
+    EXPECT_FALSE(findIt.GetPlayerLevelData(1)->IsOpened());  // at the level the player is at: the stored flag
+    CloudPlayerData cloud;
+    cloud.main_level = kMin;
+    mgr.RestorePlayerProgress(cloud);
+    EXPECT_EQ(mgr.playerData.MainLevel, 0);
 }
 
 TEST_F(PlayerDataTest, HeldEntriesStayValidWhileTheRecordGrows) {

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the player record for the whole run: loads it at start, falls back to a default record when
 // the file cannot be read (keeping the bad file aside), and saves the whole file on every change.
+// Counts saturate at the largest int instead of wrapping.
 
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     void SetMagnifierCount(int value);
     int TimerCount() const { return playerData.TimerCount; }
     void SetTimerCount(int value);
+    // Coin + count (and the bought or earned counter + count), held at the largest int.
     void AddCoin(const std::string& category, int count, bool isIapCoin);
     // Spends coins; refused (false, nothing changed or reported) when the balance cannot cover it.
     bool CostCoin(const std::string& category, int count);
@@ -66,6 +68,7 @@ public:
     bool IsNoAD() const { return playerData.IsNoAd; }
     void SetIsNoAD(bool value);
     void SetPlayerIsPayer(bool isPayer);
+    // Adds a finite amount (others are refused, logged); the total stays a finite number.
     void AddPlayerPayMoney(double payMoney);
     bool HasFreeTrial() const { return playerData.HasFreeTrial; }
     void SetUUID(const std::string& uuid);

@@ -56,7 +56,8 @@ public:
     PlayerLevelData* GetFirstLevel();
     // Null when there is no entry at `levelIndex`.
     PlayerLevelData* GetPlayerLevelData(int levelIndex);
-    void AddPlayedLevelCount() { ++PlayedLevelCount; }
+    // PlayedLevelCount + 1 (held at the largest int).
+    void AddPlayedLevelCount();
     // PassedTimes of the entry at `index`; 0 (logged) when there is none.
     int GetLevelPassed(int index);
 

@@ -6,17 +6,20 @@
 #include "game/state/BonusItem.h"
 #include "game/state/PlayerDataMgr.h"
 #include "game/state/PlayerLevelData.h"
+#include "game/state/SaturatingAdd.h"
 #include "services/cloud/FirebaseUtil.h"
 
 namespace ph {
 
 bool PlayerLevelData::IsOpened() {
     const int n = PlayerDataMgr::Instance().GetFindItPlayLevelCount();
-    if (n < Index + 1) {
+    // Index + 1, kept from wrapping for an index read from a file.
+    const int number = AddSaturated(Index, 1);
+    if (n < number) {
         isOpened = false;
         return false;
     }
-    if (Index + 1 < n) {
+    if (number < n) {
         isOpened = true;
         return true;
     }
@@ -63,6 +66,8 @@ int PlayerThisTypeLevelData::GetLevelPassed(int index) {
     FirebaseUtil::CrashReportLog(line);
     return 0;
 }
+
+void PlayerThisTypeLevelData::AddPlayedLevelCount() { PlayedLevelCount = AddSaturated(PlayedLevelCount, 1); }
 
 namespace {
 
