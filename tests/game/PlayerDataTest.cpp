@@ -311,6 +311,88 @@ TEST_F(PlayerDataTest, HeldEntriesStayValidWhileTheRecordGrows) {
     EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[1].LevelCount(), 4);
 }
 
+// Saves fail while a folder stands where the record's file goes (root ignores file permissions,
+// so a read-only folder would not stop the write in the test run).
+class PlayerDataSaveFailTest : public PlayerDataTest {
+protected:
+    void BlockSaves() {
+        std::filesystem::remove(mgr.JsonPath());
+        std::filesystem::create_directories(mgr.JsonPath());
+    }
+    void AllowSaves() { std::filesystem::remove(mgr.JsonPath()); }
+};
+
+TEST_F(PlayerDataSaveFailTest, EveryChangeThatCannotBeSavedIsWrittenOnThePause) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* written;
+    };
+    const std::vector<Case> cases{
+        {"SetCoin", [&] { mgr.SetCoin(41); }, "\"Coin\": 41,"},
+        {"SetMagnifierCount", [&] { mgr.SetMagnifierCount(9); }, "\"MagnifierCount\": 9,"},
+        {"SetTimerCount", [&] { mgr.SetTimerCount(6); }, "\"TimerCount\": 6,"},
+        {"SetIsNoAD", [&] { mgr.SetIsNoAD(true); }, "\"IsNoAd\": true,"},
+        {"SetUUID", [&] { mgr.SetUUID("u-7"); }, "\"UUID\": \"u-7\","},
+        {"AddPlayerPayMoney", [&] { mgr.AddPlayerPayMoney(2.5); }, "\"PayMoney\": 2.5,"},
+        {"SetPlayerIsPayer", [&] { mgr.SetPlayerIsPayer(true); }, "\"IsPayer\": true,"},
+        {"AddCoin", [&] { mgr.AddCoin("store", 3, true); }, "\"Coin\": 44,"},
+    };
+    mgr.ReadPlayerData();
+    for (const Case& c : cases) {
+        BlockSaves();
+        console.Clear();
+        c.change();
+        EXPECT_TRUE(mgr.HasUnsavedChanges()) << c.name;
+        bool logged = false;
+        for (const auto& line : console.Errors()) logged |= line.find("player record was not saved") != std::string::npos;
+        EXPECT_TRUE(logged) << c.name;
+
+        player.SetPause(true);  // still blocked: stays unsaved
+        EXPECT_TRUE(mgr.HasUnsavedChanges()) << c.name;
+        player.SetPause(false);
+        AllowSaves();
+        player.SetPause(true);
+        player.SetPause(false);
+        EXPECT_FALSE(mgr.HasUnsavedChanges()) << c.name;
+        EXPECT_NE(FileText().find(c.written), std::string::npos) << c.name << "\n" << FileText();
+    }
+}
+
+TEST_F(PlayerDataSaveFailTest, AnUnsavedRecordIsWrittenByTheNextChangeFocusLossOrQuit) {
+    mgr.ReadPlayerData();
+    BlockSaves();
+    mgr.SetCoin(5);
+    mgr.SetCoin(6);  // one error line for the run of failures
+    int lines = 0;
+    for (const auto& line : console.Errors()) lines += line.find("player record was not saved") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    AllowSaves();
+    mgr.SetMagnifierCount(7);
+    EXPECT_NE(FileText().find("\"Coin\": 6,"), std::string::npos);
+
+    BlockSaves();
+    mgr.SetCoin(8);
+    AllowSaves();
+    player.SetFocus(false);
+    player.SetFocus(true);
+    EXPECT_NE(FileText().find("\"Coin\": 8,"), std::string::npos);
+
+    BlockSaves();
+    mgr.SetCoin(9);
+    AllowSaves();
+    player.Quit();
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.Coin(), 9);
+    EXPECT_EQ(mgr.MagnifierCount(), 7);
+
+    // With nothing unsaved, losing focus writes nothing.
+    std::filesystem::remove(mgr.JsonPath());
+    player.SetFocus(false);
+    EXPECT_FALSE(std::filesystem::exists(mgr.JsonPath()));
+}
+
 TEST_F(PlayerDataTest, TheRepairRaisesThePlayedCountOnceTheCacheIsReady) {
     Catalogues(6, 0);
     mgr.ReadPlayerData();

@@ -7,7 +7,9 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/Application.h"
+#include "engine/objects/GameObject.h"
 #include "framework/assets/GameAssetMgr.h"
+#include "framework/core/CoroutineTools.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/GameLog.h"
 #include "framework/core/TextFormat.h"
@@ -38,12 +40,27 @@ engine::Task<void> WaitFrames(std::function<bool()> done) {
     }
 }
 
+// Writes the player record again when the app loses focus, pauses or quits while its last save
+// failed, so a change made while the data folder could not be written reaches the disk once it can.
+class PlayerDataFlush : public engine::Component {
+protected:
+    void OnApplicationFocus(bool hasFocus) override {
+        if (!hasFocus) PlayerDataMgr::Instance().SaveIfUnsaved();
+    }
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerDataMgr::Instance().SaveIfUnsaved();
+    }
+    void OnApplicationQuit() override { PlayerDataMgr::Instance().SaveIfUnsaved(); }
+    void OnDestroy() override { PlayerDataMgr::Instance().SaveIfUnsaved(); }
+};
+
 }  // namespace
 
 PlayerDataMgr::PlayerDataMgr() : JsonPath_(engine::Application::persistentDataPath() + "/PlayerData/Data.json") {}
 
 void PlayerDataMgr::ResetForTests() {
     playerData = PlayerData();
+    unsaved_ = false;
     JsonPath_ = engine::Application::persistentDataPath() + "/PlayerData/Data.json";
 }
 
@@ -81,7 +98,29 @@ bool PlayerDataMgr::SaveOrCreatPlayerData() {
         throw;
     }
     writing_ = false;
-    return FileTools::WriteTextFile(JsonPath_, text);
+    if (FileTools::WriteTextFile(JsonPath_, text)) {
+        unsaved_ = false;
+        return true;
+    }
+    if (!unsaved_) {
+        GameLog::LogError("The player record was not saved to " + JsonPath_ +
+                          "; it is kept in memory and written again on the next change or when the app pauses or quits");
+    }
+    unsaved_ = true;
+    EnsureFlushHook();
+    return false;
+}
+
+bool PlayerDataMgr::SaveIfUnsaved() {
+    if (!unsaved_) return true;
+    return SaveOrCreatPlayerData();
+}
+
+void PlayerDataMgr::EnsureFlushHook() {
+    if (flushHook_) return;
+    CoroutineTools* tools = CoroutineTools::Instance();
+    if (tools == nullptr) return;
+    flushHook_ = tools->gameObject()->AddComponent<PlayerDataFlush>();
 }
 
 PlayerThisTypeLevelData* PlayerDataMgr::FindType(ELevelType type) {

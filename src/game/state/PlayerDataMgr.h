@@ -1,12 +1,14 @@
 #pragma once
 // Owns the player record for the whole run: loads it at start, falls back to a default record when
 // the file cannot be read (keeping the bad file aside), and saves the whole file on every change.
-// Counts saturate at the largest int instead of wrapping.
+// A save that fails leaves the record marked unsaved: the next change writes it, and so does the
+// app's losing focus, pausing or quitting. Counts saturate at the largest int instead of wrapping.
 
 #include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/objects/Component.h"
 #include "framework/core/Singleton.h"
 #include "game/content/ELevelType.h"
 #include "game/state/BonusItem.h"
@@ -27,8 +29,13 @@ public:
     // ReadPlayerData, then the progress repair in the background.
     void InitData();
     void ReadPlayerData();
-    // Writes the record atomically; false (logged) when the write failed.
+    // Writes the record atomically; false when the write failed, which is logged as an error and
+    // leaves the record marked unsaved.
     bool SaveOrCreatPlayerData();
+    // Writes the record when its last save failed; true when nothing is left unsaved.
+    bool SaveIfUnsaved();
+    // Whether the record in memory has changes that its last save could not write.
+    bool HasUnsavedChanges() const { return unsaved_; }
     const std::string& JsonPath() const { return JsonPath_; }
 
     // Progress.
@@ -86,9 +93,17 @@ private:
     PlayerThisTypeLevelData& MakeType(ELevelType type, bool save);
     void RestorePlayerTypeProgress(ELevelType type, const std::vector<int>& passes, int count);
     void RepairPlayedCount(PlayerThisTypeLevelData& entry, bool logIt);
+    // Puts the component that saves an unsaved record on focus loss, pause and quit in place.
+    void EnsureFlushHook();
 
+    // The record's file: the data folder plus "/PlayerData/Data.json".
     std::string JsonPath_;
+    // True while the record is being serialised (the opened rule then creates nothing).
     bool writing_ = false;
+    // True when the last save failed, so the record in memory is ahead of its file.
+    bool unsaved_ = false;
+    // The flush component, once a failed save has put it in place; empty when it is gone.
+    engine::Ref<engine::Component> flushHook_;
 };
 
 }  // namespace ph
