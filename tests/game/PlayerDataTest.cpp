@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -199,7 +201,20 @@ TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
                                            {"Hourglasses,-1", true, 90002, -1},
                                            {"Nothing,3", true, 0, 3},
                                            {"90000,abc", false, 0, 0},
-                                           {"90001", false, 0, 0}}) {
+                                           {"90001", false, 0, 0},
+                                           // Blanks around either piece and a sign, as integers are usually read.
+                                           {" 90001,2", true, 90001, 2},
+                                           {"90001, 2", true, 90001, 2},
+                                           {"\t+90002 ,+3\r\n", true, 90002, 3},
+                                           {" Magnifier , -2 ", true, 90001, -2},
+                                           {"90001,", false, 0, 0},
+                                           {"90001, ", false, 0, 0},
+                                           {"90001,+-2", false, 0, 0},
+                                           {"90001,- 2", false, 0, 0},
+                                           {"90001,2 3", false, 0, 0},
+                                           {"90001,2147483648", false, 0, 0},
+                                           {"+,1", true, 0, 1},
+                                           {"9 0001,1", true, 0, 1}}) {
         auto item = BonusItem::Parse(c.text);
         ASSERT_EQ(item.has_value(), c.ok) << c.text;
         if (item) {
@@ -207,6 +222,175 @@ TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
             EXPECT_EQ(item->num, c.num) << c.text;
         }
     }
+}
+
+TEST_F(PlayerDataTest, CountsHoldAtTheLargestIntInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    mgr.ReadPlayerData();
+    GameGlobalData& global = GameGlobalData::Instance();
+    mgr.SetCoin(2'147'483'000);
+    global.SetIAPCoin(2'147'483'000);
+    global.SetNonIAPCoin(kMax);
+    mgr.AddCoin("store", 1000, true);
+    mgr.AddCoin("level_reward", 1, false);
+    EXPECT_EQ(mgr.Coin(), kMax);
+    EXPECT_EQ(global.IAPCoin(), kMax);
+    EXPECT_EQ(global.NonIAPCoin(), kMax);
+    EXPECT_NE(FileText().find("\"Coin\": 2147483647,"), std::string::npos) << FileText();
+    EXPECT_EQ(LastProperty("coin"), "2147483647");
+
+    mgr.SetMagnifierCount(kMax - 1);
+    mgr.SetTimerCount(kMax);
+    mgr.GetBonus(std::vector<BonusItem>{{PropsType::Magnifier, 5}, {PropsType::Hourglasses, kMax}}, "chest");
+    EXPECT_EQ(mgr.MagnifierCount(), kMax);
+    EXPECT_EQ(mgr.TimerCount(), kMax);
+    mgr.GetBonus(BonusItem{PropsType::Hourglasses, kMin}, "chest");
+    EXPECT_EQ(mgr.TimerCount(), 0);
+
+    // An amount paid that is not a finite number is refused; totals stay finite, so the record
+    // stays readable.
+    mgr.AddPlayerPayMoney(std::numeric_limits<double>::max());
+    mgr.AddPlayerPayMoney(std::numeric_limits<double>::max());
+    console.Clear();
+    mgr.AddPlayerPayMoney(std::numeric_limits<double>::quiet_NaN());
+    mgr.AddPlayerPayMoney(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(console.Errors().size(), 2u);
+    EXPECT_EQ(mgr.playerData.PayMoney, std::numeric_limits<double>::max());
+
+    // A record whose counts are already at the ends of int (an edited file, say).
+    PutFile(R"({"Coin": -2147483648, "PlayedLevelCount": 2147483647, "MainLevel": 2147483647,
+        "PlayerThisTypeLevelDatas": [{"LevelType": 0, "PlayedLevelCount": 2147483647,
+        "PlayerLevelDataList": [{"Index": 0, "PassedTimes": 0}, {"Index": 2147483647, "PassedTimes": 2147483647}]}]})");
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.playerData.PayMoney, 0.0);
+    mgr.AddCoin("level_reward", -5, false);
+    EXPECT_EQ(mgr.Coin(), 0);
+    EXPECT_EQ(mgr.GetFindItPlayLevelCount(), kMax);
+    mgr.CompleteLevel(ELevelType::Find_It, 0, false);
+    mgr.CompleteLevel(ELevelType::Find_It, 1, false);
+    auto& findIt = mgr.GetPlayerThisTypeLevelData(ELevelType::Find_It);
+    EXPECT_EQ(findIt.GetPlayerLevelData(1)->PassedTimes, kMax);
+    EXPECT_EQ(findIt.PlayedLevelCount, kMax);
+    EXPECT_EQ(mgr.playerData.PlayedLevelCount, kMax);
+    EXPECT_EQ(mgr.playerData.MainLevel, kMax);
+    EXPECT_FALSE(findIt.GetPlayerLevelData(1)->IsOpened());  // at the level the player is at: the stored flag
+    CloudPlayerData cloud;
+    cloud.main_level = kMin;
+    mgr.RestorePlayerProgress(cloud);
+    EXPECT_EQ(mgr.playerData.MainLevel, 0);
+}
+
+TEST_F(PlayerDataTest, HeldEntriesStayValidWhileTheRecordGrows) {
+    Catalogues(4, 4);
+    mgr.ReadPlayerData();  // a fresh record: no type entries yet
+    PlayerThisTypeLevelData& match = mgr.GetPlayerThisTypeLevelData(ELevelType::Match);
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 1u);
+    // The opened rule asks for the find-it progress, which adds the find-it entry.
+    EXPECT_FALSE(match.GetPlayerLevelData(0)->IsOpened());
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 2u);
+    EXPECT_EQ(&match, &mgr.playerData.PlayerThisTypeLevelDatas[0]);
+    EXPECT_EQ(match.LevelType, ELevelType::Match);
+    EXPECT_EQ(match.LevelCount(), 4);
+
+    // A catalogue that grew appends levels behind the ones already handed out.
+    PlayerLevelData* last = match.GetPlayerLevelData(3);
+    mgr.InitThisType(*Catalogue(ELevelType::Match, 40), true);
+    EXPECT_EQ(last, match.GetPlayerLevelData(3));
+    EXPECT_EQ(last->Index, 3);
+    EXPECT_EQ(match.LevelCount(), 40);
+
+    // The file keeps its layout: plain lists, read back entry for entry.
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    ASSERT_EQ(mgr.playerData.PlayerThisTypeLevelDatas.size(), 2u);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[0].LevelType, ELevelType::Match);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[0].LevelCount(), 40);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[1].LevelType, ELevelType::Find_It);
+    EXPECT_EQ(mgr.playerData.PlayerThisTypeLevelDatas[1].LevelCount(), 4);
+}
+
+// Saves fail while a folder stands where the record's file goes (root ignores file permissions,
+// so a read-only folder would not stop the write in the test run).
+class PlayerDataSaveFailTest : public PlayerDataTest {
+protected:
+    void BlockSaves() {
+        std::filesystem::remove(mgr.JsonPath());
+        std::filesystem::create_directories(mgr.JsonPath());
+    }
+    void AllowSaves() { std::filesystem::remove(mgr.JsonPath()); }
+};
+
+TEST_F(PlayerDataSaveFailTest, EveryChangeThatCannotBeSavedIsWrittenOnThePause) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* written;
+    };
+    const std::vector<Case> cases{
+        {"SetCoin", [&] { mgr.SetCoin(41); }, "\"Coin\": 41,"},
+        {"SetMagnifierCount", [&] { mgr.SetMagnifierCount(9); }, "\"MagnifierCount\": 9,"},
+        {"SetTimerCount", [&] { mgr.SetTimerCount(6); }, "\"TimerCount\": 6,"},
+        {"SetIsNoAD", [&] { mgr.SetIsNoAD(true); }, "\"IsNoAd\": true,"},
+        {"SetUUID", [&] { mgr.SetUUID("u-7"); }, "\"UUID\": \"u-7\","},
+        {"AddPlayerPayMoney", [&] { mgr.AddPlayerPayMoney(2.5); }, "\"PayMoney\": 2.5,"},
+        {"SetPlayerIsPayer", [&] { mgr.SetPlayerIsPayer(true); }, "\"IsPayer\": true,"},
+        {"AddCoin", [&] { mgr.AddCoin("store", 3, true); }, "\"Coin\": 44,"},
+    };
+    mgr.ReadPlayerData();
+    for (const Case& c : cases) {
+        BlockSaves();
+        console.Clear();
+        c.change();
+        EXPECT_TRUE(mgr.HasUnsavedChanges()) << c.name;
+        bool logged = false;
+        for (const auto& line : console.Errors()) logged |= line.find("player record was not saved") != std::string::npos;
+        EXPECT_TRUE(logged) << c.name;
+
+        player.SetPause(true);  // still blocked: stays unsaved
+        EXPECT_TRUE(mgr.HasUnsavedChanges()) << c.name;
+        player.SetPause(false);
+        AllowSaves();
+        player.SetPause(true);
+        player.SetPause(false);
+        EXPECT_FALSE(mgr.HasUnsavedChanges()) << c.name;
+        EXPECT_NE(FileText().find(c.written), std::string::npos) << c.name << "\n" << FileText();
+    }
+}
+
+TEST_F(PlayerDataSaveFailTest, AnUnsavedRecordIsWrittenByTheNextChangeFocusLossOrQuit) {
+    mgr.ReadPlayerData();
+    BlockSaves();
+    mgr.SetCoin(5);
+    mgr.SetCoin(6);  // one error line for the run of failures
+    int lines = 0;
+    for (const auto& line : console.Errors()) lines += line.find("player record was not saved") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    AllowSaves();
+    mgr.SetMagnifierCount(7);
+    EXPECT_NE(FileText().find("\"Coin\": 6,"), std::string::npos);
+
+    BlockSaves();
+    mgr.SetCoin(8);
+    AllowSaves();
+    player.SetFocus(false);
+    player.SetFocus(true);
+    EXPECT_NE(FileText().find("\"Coin\": 8,"), std::string::npos);
+
+    BlockSaves();
+    mgr.SetCoin(9);
+    AllowSaves();
+    player.Quit();
+    mgr.ResetForTests();
+    mgr.ReadPlayerData();
+    EXPECT_EQ(mgr.Coin(), 9);
+    EXPECT_EQ(mgr.MagnifierCount(), 7);
+
+    // With nothing unsaved, losing focus writes nothing.
+    std::filesystem::remove(mgr.JsonPath());
+    player.SetFocus(false);
+    EXPECT_FALSE(std::filesystem::exists(mgr.JsonPath()));
 }
 
 TEST_F(PlayerDataTest, TheRepairRaisesThePlayedCountOnceTheCacheIsReady) {

@@ -1,5 +1,6 @@
 #pragma once
 // A grant of props, {id, num}, with the text form "id,num" (the id as a number or a prop's name).
+// Each piece may have blanks around it, and a number a leading "+" or "-": " 90001, +2" is two hints.
 
 #include <optional>
 #include <string_view>

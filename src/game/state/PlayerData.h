@@ -1,7 +1,11 @@
 #pragma once
 // The player record: identity, ad and payment flags, coins, props and progress per level type.
 // Stored as "/PlayerData/Data.json" in the general JSON convention, members in this order.
+// PlayerDataMgr owns the one live record; references to its type entries stay valid for as long as
+// the record is not replaced (a new type's entry is added behind the others without moving them).
 
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +27,9 @@ public:
     int Coin = 0;
     int MagnifierCount = 3;
     int TimerCount = 0;
-    std::vector<PlayerThisTypeLevelData> PlayerThisTypeLevelDatas;
+    // A deque, so adding an entry never moves the others: reading any level's opened state can
+    // add the find-it entry while a caller holds another type's entry.
+    std::deque<PlayerThisTypeLevelData> PlayerThisTypeLevelDatas;
 
     template <typename V>
     void Fields(V& v) {
@@ -38,7 +44,17 @@ public:
         v("Coin", Coin);
         v("MagnifierCount", MagnifierCount);
         v("TimerCount", TimerCount);
-        v("PlayerThisTypeLevelDatas", PlayerThisTypeLevelDatas);
+        // Written and read as a plain list.
+        v.Property(
+            "PlayerThisTypeLevelDatas",
+            [this] {
+                return std::vector<PlayerThisTypeLevelData>(PlayerThisTypeLevelDatas.begin(),
+                                                            PlayerThisTypeLevelDatas.end());
+            },
+            [this](std::vector<PlayerThisTypeLevelData> list) {
+                PlayerThisTypeLevelDatas.assign(std::make_move_iterator(list.begin()),
+                                                std::make_move_iterator(list.end()));
+            });
     }
 };
 

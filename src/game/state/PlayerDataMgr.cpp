@@ -1,11 +1,15 @@
 #include "game/state/PlayerDataMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Application.h"
+#include "engine/objects/GameObject.h"
 #include "framework/assets/GameAssetMgr.h"
+#include "framework/core/CoroutineTools.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/GameLog.h"
 #include "framework/core/TextFormat.h"
@@ -17,6 +21,7 @@
 #include "game/modes/ChallengeGameProgress.h"
 #include "game/state/GameGlobalData.h"
 #include "game/state/PlayerCompleteLevelException.h"
+#include "game/state/SaturatingAdd.h"
 #include "services/analytics/Analytics.h"
 #include "services/cloud/CloudPlayerData.h"
 #include "services/cloud/FirebaseUtil.h"
@@ -35,12 +40,27 @@ engine::Task<void> WaitFrames(std::function<bool()> done) {
     }
 }
 
+// Writes the player record again when the app loses focus, pauses or quits while its last save
+// failed, so a change made while the data folder could not be written reaches the disk once it can.
+class PlayerDataFlush : public engine::Component {
+protected:
+    void OnApplicationFocus(bool hasFocus) override {
+        if (!hasFocus) PlayerDataMgr::Instance().SaveIfUnsaved();
+    }
+    void OnApplicationPause(bool paused) override {
+        if (paused) PlayerDataMgr::Instance().SaveIfUnsaved();
+    }
+    void OnApplicationQuit() override { PlayerDataMgr::Instance().SaveIfUnsaved(); }
+    void OnDestroy() override { PlayerDataMgr::Instance().SaveIfUnsaved(); }
+};
+
 }  // namespace
 
 PlayerDataMgr::PlayerDataMgr() : JsonPath_(engine::Application::persistentDataPath() + "/PlayerData/Data.json") {}
 
 void PlayerDataMgr::ResetForTests() {
     playerData = PlayerData();
+    unsaved_ = false;
     JsonPath_ = engine::Application::persistentDataPath() + "/PlayerData/Data.json";
 }
 
@@ -78,7 +98,29 @@ bool PlayerDataMgr::SaveOrCreatPlayerData() {
         throw;
     }
     writing_ = false;
-    return FileTools::WriteTextFile(JsonPath_, text);
+    if (FileTools::WriteTextFile(JsonPath_, text)) {
+        unsaved_ = false;
+        return true;
+    }
+    if (!unsaved_) {
+        GameLog::LogError("The player record was not saved to " + JsonPath_ +
+                          "; it is kept in memory and written again on the next change or when the app pauses or quits");
+    }
+    unsaved_ = true;
+    EnsureFlushHook();
+    return false;
+}
+
+bool PlayerDataMgr::SaveIfUnsaved() {
+    if (!unsaved_) return true;
+    return SaveOrCreatPlayerData();
+}
+
+void PlayerDataMgr::EnsureFlushHook() {
+    if (flushHook_) return;
+    CoroutineTools* tools = CoroutineTools::Instance();
+    if (tools == nullptr) return;
+    flushHook_ = tools->gameObject()->AddComponent<PlayerDataFlush>();
 }
 
 PlayerThisTypeLevelData* PlayerDataMgr::FindType(ELevelType type) {
@@ -126,8 +168,8 @@ PlayerThisTypeLevelData& PlayerDataMgr::GetPlayerThisTypeLevelData(ELevelType le
 }
 
 int PlayerDataMgr::GetFindItPlayLevelCount() {
-    if (writing_) return FindItPlayedCountNoCreate() + 1;
-    return GetPlayerThisTypeLevelData(ELevelType::Find_It).PlayedLevelCount + 1;
+    if (writing_) return AddSaturated(FindItPlayedCountNoCreate(), 1);
+    return AddSaturated(GetPlayerThisTypeLevelData(ELevelType::Find_It).PlayedLevelCount, 1);
 }
 
 bool PlayerDataMgr::GetIsPlayedLevel(ELevelType levelType, int levelIndex) {
@@ -141,11 +183,11 @@ void PlayerDataMgr::CompleteLevel(ELevelType levelType, int levelIndex, bool /*i
         PlayerLevelData* level = entry.GetPlayerLevelData(levelIndex);
         if (level == nullptr) throw std::out_of_range("no level " + std::to_string(levelIndex) + " of " + ToString(levelType));
         const int old = level->PassedTimes;
-        level->PassedTimes = old + 1;
+        level->PassedTimes = AddSaturated(old, 1);
         AddPlayerLevelCount(false);
         if (old <= 0 || levelIndex >= entry.PlayedLevelCount) {
             if (levelType == ELevelType::Find_It) AddMainLevelCount(false);
-            entry.PlayedLevelCount += 1;
+            entry.AddPlayedLevelCount();
         }
         if (levelType == ELevelType::Find_It) {
             FirebaseUtil::SetCustomData("complete_main_index", std::to_string(level->Index));
@@ -160,13 +202,13 @@ void PlayerDataMgr::CompleteLevel(ELevelType levelType, int levelIndex, bool /*i
 }
 
 void PlayerDataMgr::AddPlayerLevelCount(bool save) {
-    playerData.PlayedLevelCount += 1;
+    playerData.PlayedLevelCount = AddSaturated(playerData.PlayedLevelCount, 1);
     Analytics::SetUserProperty("b_play", std::to_string(playerData.PlayedLevelCount));
     if (save) SaveOrCreatPlayerData();
 }
 
 void PlayerDataMgr::AddMainLevelCount(bool save) {
-    playerData.MainLevel += 1;
+    playerData.MainLevel = AddSaturated(playerData.MainLevel, 1);
     Analytics::SetUserProperty("b_level", std::to_string(playerData.MainLevel));
     if (save) SaveOrCreatPlayerData();
 }
@@ -229,7 +271,7 @@ void PlayerDataMgr::RestorePlayerProgress(const CloudPlayerData& cloud) {
     progress->Save();
 
     RestorePlayerTypeProgress(ELevelType::Find_It, cloud.main_pass_arr, cloud.main_level);
-    RestorePlayerTypeProgress(ELevelType::Match, cloud.match_pass_arr, cloud.main_level - 1);
+    RestorePlayerTypeProgress(ELevelType::Match, cloud.match_pass_arr, AddSaturated(cloud.main_level, -1));
     SaveOrCreatPlayerData();
 }
 
@@ -256,12 +298,12 @@ void PlayerDataMgr::SetTimerCount(int value) {
 }
 
 void PlayerDataMgr::AddCoin(const std::string& category, int count, bool isIapCoin) {
-    SetCoin(playerData.Coin + count);
+    SetCoin(AddSaturated(playerData.Coin, count));
     GameGlobalData& global = GameGlobalData::Instance();
     if (isIapCoin) {
-        global.SetIAPCoin(global.IAPCoin() + count);
+        global.SetIAPCoin(AddSaturated(global.IAPCoin(), count));
     } else {
-        global.SetNonIAPCoin(global.NonIAPCoin() + count);
+        global.SetNonIAPCoin(AddSaturated(global.NonIAPCoin(), count));
     }
     Analytics::EarnVirtualCurrency("coin", count, category, playerData.Coin);
 }
@@ -300,7 +342,7 @@ void PlayerDataMgr::GetBonus(const std::vector<BonusItem>& bonusItems, const std
 void PlayerDataMgr::GetBonus(const BonusItem& item, const std::string& /*category*/) {
     const int count = GetItemCount(item.id);
     if (count == -1) return;
-    SetItemCount(item.id, std::max(0, count + item.num));
+    SetItemCount(item.id, std::max(0, AddSaturated(count, item.num)));
 }
 
 void PlayerDataMgr::SetIsNoAD(bool value) {
@@ -316,7 +358,13 @@ void PlayerDataMgr::SetPlayerIsPayer(bool isPayer) {
 }
 
 void PlayerDataMgr::AddPlayerPayMoney(double payMoney) {
-    playerData.PayMoney += payMoney;
+    // Not a number or infinity would be written as null and make the whole record unreadable.
+    if (!std::isfinite(payMoney)) {
+        GameLog::LogError("AddPlayerPayMoney refused: the amount is not a finite number");
+        return;
+    }
+    constexpr double kMax = std::numeric_limits<double>::max();
+    playerData.PayMoney = std::clamp(playerData.PayMoney + payMoney, -kMax, kMax);
     SaveOrCreatPlayerData();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Owns the player record for the whole run: loads it at start, falls back to a default record when
 // the file cannot be read (keeping the bad file aside), and saves the whole file on every change.
+// A save that fails leaves the record marked unsaved: the next change writes it, and so does the
+// app's losing focus, pausing or quitting. Counts saturate at the largest int instead of wrapping.
 
 #include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/objects/Component.h"
 #include "framework/core/Singleton.h"
 #include "game/content/ELevelType.h"
 #include "game/state/BonusItem.h"
@@ -26,8 +29,13 @@ public:
     // ReadPlayerData, then the progress repair in the background.
     void InitData();
     void ReadPlayerData();
-    // Writes the record atomically; false (logged) when the write failed.
+    // Writes the record atomically; false when the write failed, which is logged as an error and
+    // leaves the record marked unsaved.
     bool SaveOrCreatPlayerData();
+    // Writes the record when its last save failed; true when nothing is left unsaved.
+    bool SaveIfUnsaved();
+    // Whether the record in memory has changes that its last save could not write.
+    bool HasUnsavedChanges() const { return unsaved_; }
     const std::string& JsonPath() const { return JsonPath_; }
 
     // Progress.
@@ -52,6 +60,7 @@ public:
     void SetMagnifierCount(int value);
     int TimerCount() const { return playerData.TimerCount; }
     void SetTimerCount(int value);
+    // Coin + count (and the bought or earned counter + count), held at the largest int.
     void AddCoin(const std::string& category, int count, bool isIapCoin);
     // Spends coins; refused (false, nothing changed or reported) when the balance cannot cover it.
     bool CostCoin(const std::string& category, int count);
@@ -66,6 +75,7 @@ public:
     bool IsNoAD() const { return playerData.IsNoAd; }
     void SetIsNoAD(bool value);
     void SetPlayerIsPayer(bool isPayer);
+    // Adds a finite amount (others are refused, logged); the total stays a finite number.
     void AddPlayerPayMoney(double payMoney);
     bool HasFreeTrial() const { return playerData.HasFreeTrial; }
     void SetUUID(const std::string& uuid);
@@ -83,9 +93,17 @@ private:
     PlayerThisTypeLevelData& MakeType(ELevelType type, bool save);
     void RestorePlayerTypeProgress(ELevelType type, const std::vector<int>& passes, int count);
     void RepairPlayedCount(PlayerThisTypeLevelData& entry, bool logIt);
+    // Puts the component that saves an unsaved record on focus loss, pause and quit in place.
+    void EnsureFlushHook();
 
+    // The record's file: the data folder plus "/PlayerData/Data.json".
     std::string JsonPath_;
+    // True while the record is being serialised (the opened rule then creates nothing).
     bool writing_ = false;
+    // True when the last save failed, so the record in memory is ahead of its file.
+    bool unsaved_ = false;
+    // The flush component, once a failed save has put it in place; empty when it is gone.
+    engine::Ref<engine::Component> flushHook_;
 };
 
 }  // namespace ph

@@ -1,6 +1,10 @@
 #pragma once
-// The player's progress through one catalogue level, and through one level type.
+// The player's progress through one catalogue level, and through one level type. Both are parts of
+// the player record (PlayerData), which PlayerDataMgr owns; a level entry stays where it is while
+// its list grows, so a held PlayerLevelData* is valid until the record is replaced.
 
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -39,7 +43,9 @@ class PlayerThisTypeLevelData {
 public:
     ELevelType LevelType = ELevelType::Find_It;
     int PlayedLevelCount = 0;
-    std::optional<std::vector<PlayerLevelData>> PlayerLevelDataList;  // none until initialised
+    // One entry per catalogue level, none until initialised. A deque, so appending the levels of a
+    // grown catalogue never moves the entries already handed out.
+    std::optional<std::deque<PlayerLevelData>> PlayerLevelDataList;
 
     PlayerThisTypeLevelData() = default;
     explicit PlayerThisTypeLevelData(ELevelType type) : LevelType(type) {}
@@ -50,7 +56,8 @@ public:
     PlayerLevelData* GetFirstLevel();
     // Null when there is no entry at `levelIndex`.
     PlayerLevelData* GetPlayerLevelData(int levelIndex);
-    void AddPlayedLevelCount() { ++PlayedLevelCount; }
+    // PlayedLevelCount + 1 (held at the largest int).
+    void AddPlayedLevelCount();
     // PassedTimes of the entry at `index`; 0 (logged) when there is none.
     int GetLevelPassed(int index);
 
@@ -58,7 +65,21 @@ public:
     void Fields(V& v) {
         v("LevelType", LevelType);
         v("PlayedLevelCount", PlayedLevelCount);
-        v("PlayerLevelDataList", PlayerLevelDataList);
+        // Written and read as a plain list (null when there is none).
+        v.Property(
+            "PlayerLevelDataList",
+            [this] {
+                std::optional<std::vector<PlayerLevelData>> list;
+                if (PlayerLevelDataList) list.emplace(PlayerLevelDataList->begin(), PlayerLevelDataList->end());
+                return list;
+            },
+            [this](std::optional<std::vector<PlayerLevelData>> list) {
+                if (!list) {
+                    PlayerLevelDataList.reset();
+                    return;
+                }
+                PlayerLevelDataList.emplace(std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()));
+            });
         v.WriteOnly("LevelCount", LevelCount());
     }
 };

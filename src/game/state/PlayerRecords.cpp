@@ -6,17 +6,20 @@
 #include "game/state/BonusItem.h"
 #include "game/state/PlayerDataMgr.h"
 #include "game/state/PlayerLevelData.h"
+#include "game/state/SaturatingAdd.h"
 #include "services/cloud/FirebaseUtil.h"
 
 namespace ph {
 
 bool PlayerLevelData::IsOpened() {
     const int n = PlayerDataMgr::Instance().GetFindItPlayLevelCount();
-    if (n < Index + 1) {
+    // Index + 1, kept from wrapping for an index read from a file.
+    const int number = AddSaturated(Index, 1);
+    if (n < number) {
         isOpened = false;
         return false;
     }
-    if (Index + 1 < n) {
+    if (number < n) {
         isOpened = true;
         return true;
     }
@@ -31,10 +34,7 @@ void PlayerLevelData::SetIsOpened(bool opened) {
 
 void PlayerThisTypeLevelData::InitPlayerThisTypeLevelData(const OneTypesLevelConfig* config) {
     const int count = config ? config->LevelCount() : 0;
-    if (!PlayerLevelDataList) {
-        PlayerLevelDataList.emplace();
-        PlayerLevelDataList->reserve(static_cast<std::size_t>(count));
-    }
+    if (!PlayerLevelDataList) PlayerLevelDataList.emplace();
     auto& list = *PlayerLevelDataList;
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(list.size()) <= i) list.emplace_back();
@@ -67,11 +67,32 @@ int PlayerThisTypeLevelData::GetLevelPassed(int index) {
     return 0;
 }
 
+void PlayerThisTypeLevelData::AddPlayedLevelCount() { PlayedLevelCount = AddSaturated(PlayedLevelCount, 1); }
+
 namespace {
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A 32-bit integer as texts are usually read: blanks around it, an optional "+" or "-" straight
+// before the digits, nothing else; out-of-range values do not read.
 bool ReadInt(std::string_view text, int& out) {
-    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
-    return res.ec == std::errc() && res.ptr == text.data() + text.size() && !text.empty();
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') return false;
+    }
+    if (text.empty()) return false;
+    int value = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) return false;
+    out = value;
+    return true;
 }
 
 }  // namespace
@@ -82,7 +103,7 @@ std::optional<BonusItem> BonusItem::Parse(std::string_view rewardStr) {
         GameLog::LogError("BonusItem refuses \"" + std::string(rewardStr) + "\": no comma");
         return std::nullopt;
     }
-    const std::string_view idText = rewardStr.substr(0, comma);
+    const std::string_view idText = Trim(rewardStr.substr(0, comma));
     const std::string_view numText = rewardStr.substr(comma + 1);
     BonusItem item;
     if (!ReadInt(numText, item.num)) {
