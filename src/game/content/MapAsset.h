@@ -13,8 +13,8 @@
 // Of a picture listed as packaged (PackagePictureConfig) the thumbnail ships in the app; the
 // archives and positions ship only for "ocean", the level a first launch opens.
 //
-// A packaged thumbnail is an addressable texture: it is loaded through the registry's packaged
-// thumbnail loader (MapAssetMgr::SetPackagedThumbnailLoader), which the asset layer sets.
+// A packaged thumbnail is an addressable texture ("Thumbnail/<map id>"), loaded through the asset
+// manager (GameAssetMgr::LoadAssetAsync), which keeps it for later requests.
 // Made by MapAssetMgr; main thread only.
 
 #include <functional>
@@ -23,7 +23,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/objects/Object.h"
 #include "engine/render/Texture.h"
 #include "game/content/ELevelType.h"
 #include "game/content/LevelData.h"
@@ -59,8 +58,7 @@ public:
                                             std::shared_ptr<const OneTypesLevelConfig> levelConfig,
                                             const ph::LevelData& levelData);
 
-    MapAsset(Key, MapAssetMgr& registry, std::shared_ptr<const OneTypesLevelConfig> levelConfig,
-             ph::LevelData levelData);
+    MapAsset(Key, std::shared_ptr<const OneTypesLevelConfig> levelConfig, ph::LevelData levelData);
     // Stops listening to the entries.
     ~MapAsset();
     MapAsset(const MapAsset&) = delete;
@@ -147,7 +145,7 @@ public:
     // callbacks waiting for one download get the texture once, together.
     void DownLoadThumbnailAsset(bool addfirst, ThumbnailCallback callback);
     // Loads the thumbnail anew (a replaced file is read again) and holds it: the packaged texture
-    // through the registry's loader, else the live PNG decoded on the worker pool. A live file
+    // through GameAssetMgr, else the live PNG decoded on the worker pool. A live file
     // that cannot be read or decoded is deleted (so it is downloaded again) and logged; then no
     // texture is held and the callback does not run.
     void GetThumbnailAsset(TextureCallback callback);
@@ -166,7 +164,6 @@ private:
     void LoadLiveThumbnail(TextureCallback callback);
     void OnThumbnailLoadFailed(const std::string& path, const std::string& why);
 
-    engine::Ref<MapAssetMgr> registry_;
     std::string levelID_;
     std::shared_ptr<const OneTypesLevelConfig> levelConfig_;
     ph::LevelData levelData_;
