@@ -91,8 +91,8 @@ bool MapAsset::Init(MapAssetMgr& registry) {
 
 MapAsset::~MapAsset() {
     for (LevelIndependentAssets* entry : FiveFiles()) {
-        entry->OnAssetSaveComplete().Remove(Action(this, &MapAsset::CheckAllComplete));
-        entry->OnAssetSaveComplete().Remove(Action(this, &MapAsset::OnThumbnailSaved));
+        entry->OnAssetSaveComplete().RemoveAll(Action(this, &MapAsset::CheckAllComplete));
+        entry->OnAssetSaveComplete().RemoveAll(Action(this, &MapAsset::OnThumbnailSaved));
     }
 }
 
@@ -193,19 +193,13 @@ float MapAsset::DownLoadProgress() const {
 
 void MapAsset::SetDownLoadAllAssetComplete(std::function<void()> action) {
     action_ = std::move(action);
-    actionReported_ = false;
     for (LevelIndependentAssets* entry : FiveFiles()) {
         entry->OnAssetSaveComplete().Add(Action(this, &MapAsset::CheckAllComplete));
     }
 }
 
 void MapAsset::CheckAllComplete() {
-    if (!IsAllAssetAndThumbnailSave2Local()) {
-        actionReported_ = false;
-        return;
-    }
-    if (actionReported_ || !action_) return;
-    actionReported_ = true;
+    if (!action_ || !IsAllAssetAndThumbnailSave2Local()) return;
     const std::function<void()> action = action_;  // the action may replace itself
     action();
 }
@@ -227,7 +221,10 @@ void MapAsset::TryGetThumbnailAsset(ThumbnailCallback callback) {
 
 void MapAsset::DownLoadThumbnailAsset(bool addfirst, ThumbnailCallback callback) {
     if (callback) thumbnailWaiters_.push_back(std::move(callback));
-    thumbnailAsset_->OnAssetSaveComplete().Add(Action(this, &MapAsset::OnThumbnailSaved));
+    if (!thumbnailWatched_) {
+        thumbnailWatched_ = true;
+        thumbnailAsset_->OnAssetSaveComplete().Add(Action(this, &MapAsset::OnThumbnailSaved));
+    }
     thumbnailAsset_->DownLoad(addfirst);
     if (thumbnailAsset_->IsSaveComplete()) OnThumbnailSaved();
 }
@@ -244,6 +241,12 @@ void MapAsset::OnThumbnailSaved() {
 }
 
 void MapAsset::GetThumbnailAsset(TextureCallback callback) {
+    if (thumbnail_ && callback) {
+        const std::shared_ptr<engine::Texture> held = thumbnail_;
+        callback(held);
+    }
+    // Dropped in every case: the file may have been replaced by the save that led here.
+    thumbnail_.reset();
     if (thumbnailAsset_->IsPackageAsset()) {
         LoadPackagedThumbnail(std::move(callback));
     } else {
