@@ -97,6 +97,35 @@ TEST_F(ExecutableTest, RunsFramesHeadlessOrInAWindowAndLeavesTheDataFolder) {
     }
 }
 
+TEST_F(ExecutableTest, AHeadlessFirstRunWithoutAContentStoreTriesNoDownload) {
+    // An empty data folder (a first launch) and no content store anywhere: what start-up loads
+    // comes from the app's own content, so nothing is requested, logged as fetched or written.
+    const auto data = temp.path() / "first-launch";
+    std::filesystem::create_directories(data);
+    Child app({"--headless", "--frames", "120", "--data-dir", data.string()}, temp.path());
+    ASSERT_TRUE(app.started());
+    EXPECT_EQ(app.Wait(), 0) << app.Err();
+    std::string log = app.Out() + app.Err();
+    const auto crashLog = data / "sdk" / "cloud" / "crash_reports.log";
+    if (std::filesystem::exists(crashLog)) {
+        std::ifstream in(crashLog);
+        std::ostringstream text;
+        text << in.rdbuf();
+        log += text.str();
+    }
+    for (const char* attempt :
+         {"Start request url", "资源下载失败", "ocean_MapAsset", "ocean_SceneAsset", "ocean_AdapterAsset",
+          "ocean_TreasurePosAsset", "Thumbnail/ocean", "[error]"}) {
+        EXPECT_EQ(log.find(attempt), std::string::npos) << attempt << " in:\n" << log;
+    }
+    // No level file was stored or is being written (folders made for the files may exist).
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data)) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_NE(file.path().extension(), ".download") << file.path();
+        EXPECT_EQ(file.path().string().find("AllLevelAssets"), std::string::npos) << file.path();
+    }
+}
+
 TEST_F(ExecutableTest, HelpBadOptionsAndBadDataFolderExitCodes) {
     std::ofstream(temp.path() / "file") << "not a folder";
     struct Case {

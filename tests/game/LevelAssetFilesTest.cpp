@@ -202,7 +202,8 @@ TEST_F(LevelAssetFilesTest, AStagedCopyDownloadsBesideTheLiveOneAndSwapsIntoPlac
     EXPECT_EQ(ReadFile(entry->LocalPath()), "new adapter");
     EXPECT_FALSE(Exists(entry->LocalPreResourcesPath()));
     EXPECT_EQ(entry->AssetState(), LevelAssetState::Save2Local);
-    EXPECT_EQ(entry->PreAssetState(), LevelAssetState::NoDownload);  // nothing is staged any more
+    // The move leaves the staged state as the download set it.
+    EXPECT_EQ(entry->PreAssetState(), LevelAssetState::Save2Local);
 
     // Without a staged file the move fails, is logged, and the live copy stays.
     console.Clear();
@@ -304,14 +305,15 @@ TEST_F(LevelAssetFilesTest, AMissingFileStopsRetryingAndSaysSo) {
     EXPECT_EQ(mainHost.TotalHits(), 2);
 }
 
-TEST_F(LevelAssetFilesTest, AListRunsItsActionOnceWhenItsLastFileIsStored) {
-    std::vector<EntryPtr> entries;
+TEST_F(LevelAssetFilesTest, AListRunsItsActionWhenASaveFindsItsLastFileStored) {
+    auto shared = std::make_shared<LevelIndependentAssetsList::AssetList>();
+    LevelIndependentAssetsList::AssetList& entries = *shared;
     for (const char* name : {"MapAsset", "SceneAsset", "AdapterAsset"}) {
         mainHost.AddFile(std::string("files/") + name, name);
         entries.push_back(File("forest", name, std::string("files/") + name));
     }
     LevelIndependentAssetsList list;
-    list.InitData(entries);
+    list.InitData(shared);
     list.AddData(entries[1]);  // already watched
     int runs = 0;
     std::size_t storedWhenRun = 0;
@@ -331,10 +333,12 @@ TEST_F(LevelAssetFilesTest, AListRunsItsActionOnceWhenItsLastFileIsStored) {
     EXPECT_EQ(runsAfterEachSave, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(storedWhenRun, 3u);
 
-    // A staged replacement stored later does not run it again.
+    EXPECT_EQ(entries.size(), 3u);
+
+    // A staged replacement stored later finds them all stored again and runs it again.
     entries[0]->DownLoadCover(false);
     ASSERT_TRUE(RunUntil([&] { return runsAfterEachSave.size() == 4; }));
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // A fresh engine with a main and a fallback content store on loopback, the queue reset, and the
-// pictures "ocean" and "meadow" listed as packaged. Catalogues point at the main store:
+// pictures "ocean" and "meadow" listed as packaged: the test's own addressable catalogue holds a
+// PackagePictureConfig object naming both, loaded through the asset manager as the game loads the
+// shipped one, and the packaged thumbnail "Thumbnail/meadow" (8 x 6; ocean's thumbnail is left
+// out, so its packaged load fails). Catalogues point at the main store:
 //   pictures/map/<id>_map.ab, pictures/scene/<id>_scene.ab, pictures/thumb/<id>.png,
 //   find-it: findit/adapter/<id>_adapter.ab, findit/pos/<id>_pos.json,
 //   match:   match/adapter/<id>_adapter.ab,  match/pos/<id>_pos.json.
@@ -16,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/content/Addressables.h"
 #include "engine/core/Application.h"
 #include "engine/render/Image.h"
 #include "engine/web/WebRequest.h"
@@ -25,6 +29,7 @@
 #include "game/content/MapAssetMgr.h"
 #include "game/content/PackagePictureConfig.h"
 #include "services/cloud/FirebaseUtil.h"
+#include "support/ContentFiles.h"
 #include "support/ContentStoreServer.h"
 #include "support/EngineTest.h"
 #include "support/FrameWait.h"
@@ -48,9 +53,7 @@ protected:
         cdn->replace = {fallbackHost.base(), mainHost.base()};
         GameConfig::RegisterConfig(cdn);
         engine::Application::SetStreamingAssetsPath(dataDir.path() / "shipped");
-        auto packaged = std::make_shared<PackagePictureConfig>();
-        packaged->PictureIDs = {"ocean", "meadow"};
-        PackagePictureConfig::SetInstance(packaged);
+        ListPackagedPictures();
         findIt = Catalogue(ELevelType::Find_It, "findit");
         match = Catalogue(ELevelType::Match, "match");
     }
@@ -58,9 +61,30 @@ protected:
         NetworkTools::ResetForTests();
         GameConfig::Clear();
         FirebaseUtil::ResetForTests();
-        PackagePictureConfig::SetInstance(nullptr);
         engine::WebRequest::SetDefaultTimeouts(savedTimeouts_);
         engine::Application::SetStreamingAssetsPath(savedShipped_);
+    }
+
+    // The packaged table and thumbnail in an addressable catalogue of the test's own, the table
+    // loaded into the asset manager's cache before the test begins.
+    void ListPackagedPictures() {
+        const std::filesystem::path content = dataDir.path() / "content";
+        test_support::WriteTextFile(
+            content / "gameconfigs/PackagePictureConfig.json",
+            R"({"class": "PackagePictureConfig", "PictureIDs": ["ocean", "meadow"]})");
+        test_support::WriteTextFile(content / "thumbnails/meadow.png",
+                                    test_support::PngBytes({1, 2, 3, 255}, 8, 6, dataDir.path() / "scratch"));
+        test_support::WriteTextFile(content / "catalog.json", R"({"entries": [
+            {"address": "GameConfigs/PackagePictureConfig", "type": "DataObject",
+             "file": "gameconfigs/PackagePictureConfig.json", "labels": ["gameconfigs"]},
+            {"address": "Thumbnail/meadow", "type": "Texture", "file": "thumbnails/meadow.png",
+             "labels": ["thumbnail"]}]})");
+        EXPECT_TRUE(engine::Addressables::LoadContentCatalog(content / "catalog.json"));
+        bool loaded = false;
+        PackagePictureConfig::GetInstance(
+            [&](PackagePictureConfig::Ptr config) { loaded = config != nullptr; });
+        EXPECT_TRUE(RunUntil([&] { return loaded; })) << "the packaged table did not load";
+        EXPECT_NE(PackagePictureConfig::Instance(), nullptr);
     }
 
     static LevelData Entry(const std::string& id) {

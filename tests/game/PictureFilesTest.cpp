@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "framework/assets/GameAssetMgr.h"
 #include "game/PictureFilesFixture.h"
 #include "game/content/MapAsset.h"
 
@@ -221,25 +222,35 @@ TEST_F(PictureFilesTest, AThumbnailThatIsNoPictureIsDeletedAndFetchedAgain) {
     EXPECT_EQ(got.textures[0]->width(), 30);
 }
 
-TEST_F(PictureFilesTest, APackagedThumbnailComesThroughTheAssetLayersLoader) {
+TEST_F(PictureFilesTest, APackagedThumbnailComesThroughTheAssetManager) {
     const Picture meadow = FindIt("meadow");
     Received got;
     meadow->TryGetThumbnailAsset(got.callback());
-    EXPECT_TRUE(got.textures.empty());
-    EXPECT_TRUE(HasError("Thumbnail/meadow"));
-
-    std::vector<std::string> addresses;
-    const auto shipped = engine::Texture::FromImage(engine::Image(8, 6, {1, 2, 3, 255}), "meadow");
-    Registry().SetPackagedThumbnailLoader(
-        [&](const std::string& address, std::function<void(std::shared_ptr<engine::Texture>)> done) {
-            addresses.push_back(address);
-            done(shipped);
-        });
-    meadow->TryGetThumbnailAsset(got.callback());
-    EXPECT_EQ(addresses, std::vector<std::string>{"Thumbnail/meadow"});
+    EXPECT_TRUE(got.textures.empty());  // the first load of the address takes frames
+    ASSERT_TRUE(RunUntil([&] { return !got.textures.empty(); }));
     ASSERT_EQ(got.textures.size(), 1u);
-    EXPECT_EQ(got.textures[0], shipped);
+    ASSERT_NE(got.textures[0], nullptr);
+    EXPECT_EQ(got.textures[0]->width(), 8);
+    EXPECT_EQ(got.textures[0]->height(), 6);
     EXPECT_EQ(got.ids, std::vector<std::string>{"meadow"});
+    EXPECT_EQ(meadow->thumbnail(), got.textures[0]);
+    EXPECT_TRUE(GameAssetMgr::Instance()->HasAddressAsset("Thumbnail/meadow"));
+    EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
+
+    // Loaded again from the manager's table, at once.
+    std::vector<std::shared_ptr<engine::Texture>> again;
+    meadow->GetThumbnailAsset([&](std::shared_ptr<engine::Texture> t) { again.push_back(std::move(t)); });
+    EXPECT_EQ(again, (std::vector<std::shared_ptr<engine::Texture>>{got.textures[0], got.textures[0]}));
+
+    // A packaged thumbnail the manager cannot load: logged, and the callback never runs.
+    const Picture ocean = FindIt("ocean");
+    Received none;
+    ocean->TryGetThumbnailAsset(none.callback());
+    Frames(5);
+    EXPECT_TRUE(none.textures.empty());
+    EXPECT_EQ(ocean->thumbnail(), nullptr);
+    EXPECT_TRUE(HasError("Addressable from Thumbnail/ocean Load Texture Asset Fail"));
+    EXPECT_TRUE(HasError("加载缩略图资源为空"));
     EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
 }
 
@@ -261,11 +272,11 @@ TEST_F(PictureFilesTest, TheWholeSetActionRunsWhenTheFifthFileIsStored) {
     ASSERT_TRUE(RunUntil([&] { return runs > 0; }));
     EXPECT_EQ(progressWhenRun, 1.0f);
 
-    // Staged replacements stored later do not run it again.
+    // Each staged replacement stored later finds all five stored and runs it again.
     Registry().CoverMapAsset(forest, false);
     ASSERT_TRUE(RunUntil([&] { return forest->IsAllPreAssetSave2Local(); }));
     Frames(3);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 1 + 5);
 }
 
 }  // namespace

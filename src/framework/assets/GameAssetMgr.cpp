@@ -7,6 +7,7 @@
 #include "framework/core/GameLog.h"
 #include "framework/core/TextFormat.h"
 #include "game/content/ELevelType.h"
+#include "game/content/PackagePictureConfig.h"
 #include "game/state/LevelConfigPreload.h"
 #include "services/cloud/FirebaseUtil.h"
 
@@ -30,6 +31,8 @@ void GameAssetMgr::InitCache() {
 
 engine::Task<void> GameAssetMgr::RunInitCache() {
     engine::Ref<GameAssetMgr> self(this);
+    // The config classes of "gameconfigs", so their objects load as those classes.
+    PackagePictureConfig::Register();
     std::vector<std::pair<std::string, engine::Task<void>>> loads;
     loads.emplace_back("gameconfigs", CacheLoadLabelAssets<engine::DataObject>({"gameconfigs"}));
     loads.emplace_back("props", CacheLoadLabelAssets<engine::Sprite>({"props"}));

@@ -8,7 +8,7 @@
 //
 //   GameAssetMgr::Instance()->LoadAssetAsync<engine::TextAsset>("LevelConfigs/Find_It",
 //       [](engine::AssetPtr<engine::TextAsset> text) { if (text) Parse(text->text()); });
-//   auto config = GameAssetMgr::GetAddressAsset<engine::DataObject>("GameConfigs/PackagePictureConfig");
+//   auto config = GameAssetMgr::GetAddressAsset<PackagePictureConfig>("GameConfigs/PackagePictureConfig");
 //
 // A load that fails is logged ("Addressable from {address} Load {type} Asset Fail"), hands none
 // to its callback or awaiter, and leaves nothing in the table, so a later request tries again.
@@ -45,9 +45,10 @@ public:
 
     // Runs InitCache.
     void Initialize() { InitCache(); }
-    // Starts the start-up cache and returns at once: the "gameconfigs" config objects, the "props"
-    // sprites and the level-type catalogues load side by side; failures are logged and reported,
-    // and IsCacheFinish becomes true in every case. A second call does nothing.
+    // Starts the start-up cache and returns at once: the "gameconfigs" config objects (as their
+    // registered classes, PackagePictureConfig among them), the "props" sprites and the level-type
+    // catalogues load side by side; failures are logged and reported, and IsCacheFinish becomes
+    // true in every case. A second call does nothing.
     void InitCache();
     // The running start-up cache (invalid before InitCache).
     const engine::Task<void>& cacheTask() const { return cache_; }

@@ -293,8 +293,8 @@ bool LevelIndependentAssets::MoveFile(const std::string& oldPath, const std::str
         RefreshState();
         return false;
     }
-    if (newPath == localPath_ && oldPath == localPreResourcesPath_)
-        preAssetState_ = LevelAssetState::NoDownload;
+    // The staged state is left as it is: it says a replacement was downloaded, not that one is
+    // waiting; the next DownLoadCover starts it over.
     RefreshState();
     return true;
 }

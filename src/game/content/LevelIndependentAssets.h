@@ -115,7 +115,8 @@ public:
     const RetryInfo& LiveRetry() const { return live_.retry; }
     const RetryInfo& StagedRetry() const { return staged_.retry; }
 
-    // Raised each time a download of the live or of the staged copy has been stored.
+    // Raised each time a download of the live or of the staged copy has been stored. A handler
+    // added several times runs that many times per save.
     Event<>& OnAssetSaveComplete() { return onAssetSaveComplete_; }
 
     // Save2Local, and the live file exists or the package is used.
@@ -128,7 +129,8 @@ public:
     // Fetches a replacement into the staged copy unless one is queued, running or waiting to be
     // retried; a stored staged copy is fetched again. Refused (logged) for events files.
     void DownLoadCover(bool addfirst);
-    // Puts the staged copy live; true when it moved.
+    // Puts the staged copy live; true when it moved. PreAssetState is not reset by the move, so
+    // IsPreAssetsSaveComplete stays true until the next DownLoadCover.
     bool PreAssetsMoveToAssets();
     // Save2Local and not packaged when the live file exists; otherwise nothing changes.
     void RefreshState();

@@ -2,13 +2,17 @@
 // Watches a group of level files and runs one action when all of them are stored: the events tab
 // watches the day's events files with it, then lets the home popups try their next popup.
 //
+//     auto files = std::make_shared<LevelIndependentAssetsList::AssetList>(
+//         LevelIndependentAssetsList::AssetList{map, scene, adapter});
 //     LevelIndependentAssetsList list;
-//     list.InitData({map, scene, adapter});
+//     list.InitData(files);
 //     list.SetAssetsComplete([] { PopupWindowsMgr::TryShowView(); });
 //
-// The check runs on every save of a watched file. The action runs when the check first finds
-// every file stored, and again only after a check has found the group incomplete, so the
-// downloads of staged replacements do not run it over and over. Main thread only.
+// The list is the caller's own (shared, not copied): entries the caller adds to it later count in
+// the completion check, and AddData adds to it. The check runs on every save event of a watched
+// file and runs the action whenever it finds every entry stored, so the action can run more than
+// once (a staged replacement stored later runs it again); the action checks what it needs.
+// Main thread only.
 
 #include <functional>
 #include <memory>
@@ -20,34 +24,42 @@ namespace ph {
 
 class LevelIndependentAssetsList {
 public:
+    using AssetList = std::vector<std::shared_ptr<LevelIndependentAssets>>;
+
     LevelIndependentAssetsList() = default;
-    // Stops watching.
+    // Takes the completion check off every file it was subscribed to.
     ~LevelIndependentAssetsList();
     LevelIndependentAssetsList(const LevelIndependentAssetsList&) = delete;
     LevelIndependentAssetsList& operator=(const LevelIndependentAssetsList&) = delete;
 
-    // Watches these files (instead of any watched before). Null entries are skipped.
-    void InitData(std::vector<std::shared_ptr<LevelIndependentAssets>> assets);
-    // Watches one more file; a file already watched is ignored.
+    // Keeps `assets` itself and subscribes the completion check to every entry in it (null
+    // entries are skipped). A second call watches the new list instead of the first.
+    void InitData(std::shared_ptr<AssetList> assets);
+    // Adds an entry that is not in the list yet and subscribes the check to it; an entry already
+    // in the list, or null, is ignored. Refused (logged) before InitData.
     void AddData(const std::shared_ptr<LevelIndependentAssets>& asset);
-    // The action run when all files are stored (replaces an earlier one).
+    // The action run when all entries are stored (replaces an earlier one).
     void SetAssetsComplete(std::function<void()> action);
 
-    const std::vector<std::shared_ptr<LevelIndependentAssets>>& allAssets() const { return allAssets_; }
-    // Every watched file is stored.
+    // The watched list (the one InitData was given); null before InitData.
+    const std::shared_ptr<AssetList>& allAssets() const { return allAssets_; }
+    // Every entry of the list is stored (a null entry never is).
     bool IsAllSaveComplete() const;
 
 private:
     LevelIndependentAssets::Action CheckHandler() {
         return LevelIndependentAssets::Action(this, &LevelIndependentAssetsList::Check);
     }
+    void Subscribe(const std::shared_ptr<LevelIndependentAssets>& asset);
     void Check();
     void StopWatching();
 
-    std::vector<std::shared_ptr<LevelIndependentAssets>> allAssets_;
+    // The caller's list of entries, shared.
+    std::shared_ptr<AssetList> allAssets_;
+    // The action run when the check finds every entry stored.
     std::function<void()> allAssetsComplete_;
-    // The action has run for the current completion.
-    bool reported_ = false;
+    // The entries the check is subscribed to, once per subscription, so they can be undone.
+    std::vector<std::weak_ptr<LevelIndependentAssets>> subscribed_;
 };
 
 }  // namespace ph

@@ -9,6 +9,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/DataPath.h"
+#include "framework/assets/GameAssetMgr.h"
 #include "framework/core/GameLog.h"
 #include "framework/storage/FileUtil.h"
 #include "game/content/MapAssetMgr.h"
@@ -42,15 +43,13 @@ std::shared_ptr<MapAsset> MapAsset::Create(MapAssetMgr& registry,
         GameLog::LogError(kTag, "refused a picture whose map id or thumbnail is not a safe file name");
         return nullptr;
     }
-    auto picture = std::make_shared<MapAsset>(Key{}, registry, std::move(levelConfig), levelData);
+    auto picture = std::make_shared<MapAsset>(Key{}, std::move(levelConfig), levelData);
     if (!picture->Init(registry)) return nullptr;
     return picture;
 }
 
-MapAsset::MapAsset(Key, MapAssetMgr& registry, std::shared_ptr<const OneTypesLevelConfig> levelConfig,
-                   ph::LevelData levelData)
-    : registry_(&registry),
-      levelID_(levelData.map_id),
+MapAsset::MapAsset(Key, std::shared_ptr<const OneTypesLevelConfig> levelConfig, ph::LevelData levelData)
+    : levelID_(levelData.map_id),
       levelConfig_(std::move(levelConfig)),
       levelData_(std::move(levelData)),
       mapUrl_(levelConfig_->GetMapUrl(levelData_)),
@@ -92,8 +91,8 @@ bool MapAsset::Init(MapAssetMgr& registry) {
 
 MapAsset::~MapAsset() {
     for (LevelIndependentAssets* entry : FiveFiles()) {
-        entry->OnAssetSaveComplete().Remove(Action(this, &MapAsset::CheckAllComplete));
-        entry->OnAssetSaveComplete().Remove(Action(this, &MapAsset::OnThumbnailSaved));
+        entry->OnAssetSaveComplete().RemoveAll(Action(this, &MapAsset::CheckAllComplete));
+        entry->OnAssetSaveComplete().RemoveAll(Action(this, &MapAsset::OnThumbnailSaved));
     }
 }
 
@@ -194,19 +193,13 @@ float MapAsset::DownLoadProgress() const {
 
 void MapAsset::SetDownLoadAllAssetComplete(std::function<void()> action) {
     action_ = std::move(action);
-    actionReported_ = false;
     for (LevelIndependentAssets* entry : FiveFiles()) {
         entry->OnAssetSaveComplete().Add(Action(this, &MapAsset::CheckAllComplete));
     }
 }
 
 void MapAsset::CheckAllComplete() {
-    if (!IsAllAssetAndThumbnailSave2Local()) {
-        actionReported_ = false;
-        return;
-    }
-    if (actionReported_ || !action_) return;
-    actionReported_ = true;
+    if (!action_ || !IsAllAssetAndThumbnailSave2Local()) return;
     const std::function<void()> action = action_;  // the action may replace itself
     action();
 }
@@ -228,7 +221,10 @@ void MapAsset::TryGetThumbnailAsset(ThumbnailCallback callback) {
 
 void MapAsset::DownLoadThumbnailAsset(bool addfirst, ThumbnailCallback callback) {
     if (callback) thumbnailWaiters_.push_back(std::move(callback));
-    thumbnailAsset_->OnAssetSaveComplete().Add(Action(this, &MapAsset::OnThumbnailSaved));
+    if (!thumbnailWatched_) {
+        thumbnailWatched_ = true;
+        thumbnailAsset_->OnAssetSaveComplete().Add(Action(this, &MapAsset::OnThumbnailSaved));
+    }
     thumbnailAsset_->DownLoad(addfirst);
     if (thumbnailAsset_->IsSaveComplete()) OnThumbnailSaved();
 }
@@ -245,6 +241,12 @@ void MapAsset::OnThumbnailSaved() {
 }
 
 void MapAsset::GetThumbnailAsset(TextureCallback callback) {
+    if (thumbnail_ && callback) {
+        const std::shared_ptr<engine::Texture> held = thumbnail_;
+        callback(held);
+    }
+    // Dropped in every case: the file may have been replaced by the save that led here.
+    thumbnail_.reset();
     if (thumbnailAsset_->IsPackageAsset()) {
         LoadPackagedThumbnail(std::move(callback));
     } else {
@@ -253,24 +255,32 @@ void MapAsset::GetThumbnailAsset(TextureCallback callback) {
 }
 
 void MapAsset::LoadPackagedThumbnail(TextureCallback callback) {
-    const std::string& address = thumbnailAsset_->PackagePath();
-    MapAssetMgr* registry = registry_.get();
-    if (registry == nullptr || !registry->PackagedThumbnailLoader()) {
-        GameLog::LogError(kTag, "no loader for packaged thumbnails; cannot load " + address);
+    const std::string address = thumbnailAsset_->PackagePath();
+    GameAssetMgr* assets = GameAssetMgr::Instance();
+    if (assets == nullptr) {
+        GameLog::LogError(kTag, "no asset manager to load the packaged thumbnail " + address);
+        GameLog::LogError(kThumbnailMissing);
         return;
     }
     const std::weak_ptr<char> life = life_;
-    registry->PackagedThumbnailLoader()(
-        address, [life, this, callback = std::move(callback)](std::shared_ptr<engine::Texture> texture) {
-            if (life.expired()) return;
-            if (!texture) {
-                // The asset manager reports its own failure; the callback does not run.
-                GameLog::LogError(kThumbnailMissing);
-                return;
-            }
-            thumbnail_ = texture;
-            if (callback) callback(std::move(texture));
-        });
+    try {
+        // At once when the manager holds the texture already, else when its load ends.
+        assets->LoadAssetAsync<engine::Texture>(
+            address, [life, this, callback = std::move(callback)](std::shared_ptr<engine::Texture> texture) {
+                if (life.expired()) return;
+                if (!texture) {
+                    // The asset manager has logged its failure; the callback does not run.
+                    GameLog::LogError(kThumbnailMissing);
+                    return;
+                }
+                thumbnail_ = texture;
+                if (callback) callback(std::move(texture));
+            });
+    } catch (const std::exception& e) {
+        // The address holds an asset of another type. Nothing is deleted: the copy is packaged.
+        GameLog::LogError(kTag, e.what());
+        GameLog::LogError(kThumbnailMissing);
+    }
 }
 
 void MapAsset::LoadLiveThumbnail(TextureCallback callback) {

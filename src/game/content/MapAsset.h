@@ -13,8 +13,12 @@
 // Of a picture listed as packaged (PackagePictureConfig) the thumbnail ships in the app; the
 // archives and positions ship only for "ocean", the level a first launch opens.
 //
-// A packaged thumbnail is an addressable texture: it is loaded through the registry's packaged
-// thumbnail loader (MapAssetMgr::SetPackagedThumbnailLoader), which the asset layer sets.
+// A packaged thumbnail is an addressable texture ("Thumbnail/<map id>"), loaded through the asset
+// manager (GameAssetMgr::LoadAssetAsync), which keeps it for later requests.
+//
+// Subscriptions to the entries' save events are only added: every CacheAsset, CoverAsset and
+// SetDownLoadAllAssetComplete call adds handlers that run on every later save of their entries,
+// so callers check IsAllAssetSave2Local (or the state they wait for) in their actions.
 // Made by MapAssetMgr; main thread only.
 
 #include <functional>
@@ -23,7 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/objects/Object.h"
 #include "engine/render/Texture.h"
 #include "game/content/ELevelType.h"
 #include "game/content/LevelData.h"
@@ -59,8 +62,7 @@ public:
                                             std::shared_ptr<const OneTypesLevelConfig> levelConfig,
                                             const ph::LevelData& levelData);
 
-    MapAsset(Key, MapAssetMgr& registry, std::shared_ptr<const OneTypesLevelConfig> levelConfig,
-             ph::LevelData levelData);
+    MapAsset(Key, std::shared_ptr<const OneTypesLevelConfig> levelConfig, ph::LevelData levelData);
     // Stops listening to the entries.
     ~MapAsset();
     MapAsset(const MapAsset&) = delete;
@@ -137,8 +139,9 @@ public:
     void RefreshAllAssetState();
     // Mean of the five files' progress (each 0 or 1).
     float DownLoadProgress() const;
-    // Runs `action` when a save completes the set of five (replaces an earlier action). It runs
-    // again only after a save has found the set incomplete.
+    // Stores `action` (replacing an earlier one) and subscribes the whole-set check to the saves
+    // of all five files: every save, of a live or a staged copy, that finds all five stored runs
+    // the action. Each call subscribes the check once more, so after two calls it runs twice.
     void SetDownLoadAllAssetComplete(std::function<void()> action);
 
     // The held thumbnail at once; else loads a stored or packaged one; else downloads it first.
@@ -146,10 +149,12 @@ public:
     // Downloads the thumbnail and, once it is stored, loads it and hands it to `callback`. The
     // callbacks waiting for one download get the texture once, together.
     void DownLoadThumbnailAsset(bool addfirst, ThumbnailCallback callback);
-    // Loads the thumbnail anew (a replaced file is read again) and holds it: the packaged texture
-    // through the registry's loader, else the live PNG decoded on the worker pool. A live file
-    // that cannot be read or decoded is deleted (so it is downloaded again) and logged; then no
-    // texture is held and the callback does not run.
+    // Hands a held texture to `callback` at once; then, in every case, drops it and loads the
+    // thumbnail anew (a file a save has just replaced is read again), holds the new texture and
+    // hands it over too. So with a texture held the callback runs twice: the held one, then the
+    // new one. The packaged texture comes through GameAssetMgr, the live PNG is decoded on the
+    // worker pool. A live file that cannot be read or decoded is deleted (so it is downloaded
+    // again) and logged; then no texture is held and the callback does not run for the new one.
     void GetThumbnailAsset(TextureCallback callback);
 
 private:
@@ -166,7 +171,6 @@ private:
     void LoadLiveThumbnail(TextureCallback callback);
     void OnThumbnailLoadFailed(const std::string& path, const std::string& why);
 
-    engine::Ref<MapAssetMgr> registry_;
     std::string levelID_;
     std::shared_ptr<const OneTypesLevelConfig> levelConfig_;
     ph::LevelData levelData_;
@@ -181,11 +185,12 @@ private:
     std::shared_ptr<LevelIndependentAssets> treasurePos_;
     std::shared_ptr<LevelIndependentAssets> thumbnailAsset_;
     std::shared_ptr<engine::Texture> thumbnail_;
+    // The whole-set action of SetDownLoadAllAssetComplete.
     std::function<void()> action_;
-    // The action has run for the current completion of the set.
-    bool actionReported_ = false;
     // Callbacks waiting for the thumbnail's download.
     std::vector<ThumbnailCallback> thumbnailWaiters_;
+    // OnThumbnailSaved is subscribed to the thumbnail's saves (once, for all waiters).
+    bool thumbnailWatched_ = false;
     // Expires with the picture; loads that finish later hold a weak reference.
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };

@@ -29,10 +29,6 @@ namespace ph {
 class MapAssetMgr : public MonoSingleton<MapAssetMgr> {
 public:
     using Action = LevelIndependentAssets::Action;
-    // Loads a texture from an addressable address and hands it (null on failure) to `done`,
-    // later or at once. Set by the asset layer; without one packaged thumbnails do not load.
-    using PackagedTextureLoader = std::function<void(
-        const std::string& address, std::function<void(std::shared_ptr<engine::Texture>)> done)>;
 
     // Made on first use on a new scene object and kept across scene loads.
     static MonoSingletonAttribute SingletonAttribute() {
@@ -88,11 +84,6 @@ public:
     void CoverMapAsset(const std::shared_ptr<MapAsset>& mapAsset, bool addToFirst,
                        const Action& succesAction = {});
 
-    void SetPackagedThumbnailLoader(PackagedTextureLoader loader) {
-        packagedThumbnailLoader_ = std::move(loader);
-    }
-    const PackagedTextureLoader& PackagedThumbnailLoader() const { return packagedThumbnailLoader_; }
-
     // The tables: find-it and match pictures by map id, events levels by scene id, files by id.
     const std::map<std::string, std::shared_ptr<MapAsset>>& FindItMapAssetsDic() const {
         return findItMapAssets_;
@@ -111,11 +102,14 @@ private:
     template <typename Make>
     std::shared_ptr<LevelIndependentAssets> GetOrCreateEntry(const std::string& assetId, Make&& make);
 
+    // Find-it pictures by map id.
     std::map<std::string, std::shared_ptr<MapAsset>> findItMapAssets_;
+    // Match pictures by map id.
     std::map<std::string, std::shared_ptr<MapAsset>> matchMapAssets_;
+    // Events levels by scene id.
     std::map<std::string, std::shared_ptr<EventsMapAsset>> eventsMapAssets_;
+    // File entries by asset id.
     std::map<std::string, std::shared_ptr<LevelIndependentAssets>> levelIndependentAssets_;
-    PackagedTextureLoader packagedThumbnailLoader_;
 };
 
 }  // namespace ph

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "framework/assets/GameAssetMgr.h"
 
 namespace ph {
 namespace {
@@ -29,17 +30,30 @@ bool Lists(const List& list, ChallengeType type, const std::string& levelID) {
     return false;
 }
 
-std::shared_ptr<const PackagePictureConfig>& Loaded() {
-    static std::shared_ptr<const PackagePictureConfig> loaded;
-    return loaded;
-}
-
 }  // namespace
 
-std::shared_ptr<const PackagePictureConfig> PackagePictureConfig::Instance() { return Loaded(); }
+void PackagePictureConfig::Register() {
+    if (!engine::DataObject::IsRegistered(kClassName))
+        engine::DataObject::Register<PackagePictureConfig>(kClassName);
+}
 
-void PackagePictureConfig::SetInstance(std::shared_ptr<const PackagePictureConfig> config) {
-    Loaded() = std::move(config);
+PackagePictureConfig::Ptr PackagePictureConfig::Instance() {
+    return GameAssetMgr::GetAddressAsset<PackagePictureConfig>(address);
+}
+
+void PackagePictureConfig::GetInstance(std::function<void(Ptr)> callback) {
+    if (Ptr cached = Instance()) {
+        if (callback) callback(std::move(cached));
+        return;
+    }
+    Register();
+    GameAssetMgr* assets = GameAssetMgr::Instance();
+    if (assets == nullptr) {
+        // MonoSingleton has said on the console why the manager could not be made.
+        if (callback) callback(nullptr);
+        return;
+    }
+    assets->LoadAssetAsync<PackagePictureConfig>(address, std::move(callback));
 }
 
 bool PackagePictureConfig::IsPackagePicture(const std::string& pictureID) const {

@@ -1,11 +1,22 @@
 #pragma once
 // The pictures whose files ship inside the app, and where the shipped copy of each file lies.
+//
+// The table itself is authored content: the config object "GameConfigs/PackagePictureConfig"
+// (content/gameconfigs/PackagePictureConfig.json, label "gameconfigs"), which the start-up cache
+// of GameAssetMgr loads. The asset cache owns the object; Instance() and GetInstance() hand out
+// shared references to it.
+//
+//     if (auto config = PackagePictureConfig::Instance(); config && config->IsPackagePicture("ocean")) ...
+//     PackagePictureConfig::GetInstance([](PackagePictureConfig::Ptr config) { ... });
+//
+// Main thread only.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/DataObject.h"
 #include "game/modes/ChallengeType.h"
 
 namespace ph {
@@ -30,14 +41,25 @@ struct ChallengePkgConfig {
     }
 };
 
-class PackagePictureConfig {
+class PackagePictureConfig : public engine::DataObject {
 public:
-    static constexpr const char* address = "GameConfigs/PackagePictureConfig";
+    using Ptr = std::shared_ptr<const PackagePictureConfig>;
 
-    // The shipped object, or null before it is loaded. Placeholder until the asset cache exists:
-    // whoever loads the object hands it in with SetInstance (tests too).
-    static std::shared_ptr<const PackagePictureConfig> Instance();
-    static void SetInstance(std::shared_ptr<const PackagePictureConfig> config);
+    // The object's address in the addressable catalogue.
+    static constexpr const char* address = "GameConfigs/PackagePictureConfig";
+    // The "class" the shipped object names.
+    static constexpr const char* kClassName = "PackagePictureConfig";
+
+    // Makes config objects naming this class load as it. Idempotent; GameAssetMgr's start-up
+    // cache and GetInstance call it before they load the object.
+    static void Register();
+
+    // The object in the asset cache (GameAssetMgr::GetAddressAsset), synchronously; null before
+    // the cache holds it (before the start-up cache has loaded "gameconfigs").
+    static Ptr Instance();
+    // Hands the object to `callback`: at once, before returning, when the cache holds it;
+    // otherwise after loading it by its address, with null when the load fails.
+    static void GetInstance(std::function<void(Ptr)> callback);
 
     std::vector<std::string> PictureIDs;
     std::vector<ChallengePictureConfig> challengePictureConfig;
