@@ -166,15 +166,36 @@ TEST_F(UiHelpersTest, AParabolicMoveEndsOnTheTargetAndRefusesDegenerateArcs) {
     EXPECT_NEAR(go->transform()->position().y, 0, 1e-3f);
     EXPECT_EQ(done, 1);
 
+    // A refused move is logged and hands over to its callback at once, so a caller that carries
+    // on there is never left waiting; without a callback it is only logged.
     struct Refused {
+        const char* name;
+        bool hasTransform;
         float angle;
         int points;
     };
-    for (const Refused& r : std::vector<Refused>{{270, 10}, {-90, 10}, {30, 1}}) {
-        EXPECT_FALSE(CurveUtil::DoParabolaMove(go->transform(), {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, nullptr,
-                                               r.points)
-                         .IsActive())
-            << r.angle << " " << r.points;
+    const std::vector<Refused> refused{{"straight down", true, 270, 10},
+                                       {"straight down, negative", true, -90, 10},
+                                       {"one point", true, 30, 1},
+                                       {"no transform", false, 30, 10}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        engine::Transform* target = r.hasTransform ? go->transform() : nullptr;
+        go->transform()->SetPosition({3, 4, 0});
+        console.Clear();
+        int calls = 0;
+        engine::Tween refusedMove =
+            CurveUtil::DoParabolaMove(target, {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, [&] { ++calls; }, r.points);
+        EXPECT_FALSE(refusedMove.IsActive());
+        EXPECT_EQ(calls, 1) << "the callback runs when the move is refused";
+        EXPECT_EQ(console.Errors().size(), 1u);
+        Frames(40);
+        EXPECT_EQ(calls, 1) << "and only then";
+        EXPECT_EQ(go->transform()->position(), (engine::Vector3{3, 4, 0})) << "nothing moves";
+        console.Clear();
+        EXPECT_FALSE(CurveUtil::DoParabolaMove(target, {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, nullptr, r.points)
+                         .IsActive());
+        EXPECT_EQ(console.Errors().size(), 1u);
     }
 }
 
