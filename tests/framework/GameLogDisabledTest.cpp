@@ -13,6 +13,28 @@ namespace {
 
 struct Probe {};
 
+// Only the macros reach the info, warning, assert and colour writers: a direct call does not
+// compile, so none can stay behind in a build without ENABLE_LOG. Errors are plain calls.
+template <typename L>
+concept DirectInfo = requires { L::Log(std::string("x")); };
+template <typename L>
+concept DirectWarning = requires { L::LogWarning(std::string("x")); };
+template <typename L>
+concept DirectTaggedWarning = requires { L::LogWarning("tag", std::string("x")); };
+template <typename L>
+concept DirectColour = requires { L::LogColor("x", engine::Color{}); };
+template <typename L>
+concept DirectError = requires { L::LogError(std::string("x")); };
+template <typename L>
+concept DirectObjectWarning = requires { L::LogWarning(Probe{}, std::string("x")); };
+template <typename L>
+concept DirectObjectError = requires { L::LogError(Probe{}, std::string("x")); };
+static_assert(!DirectInfo<ph::GameLog> && !DirectWarning<ph::GameLog> && !DirectTaggedWarning<ph::GameLog> &&
+              !DirectColour<ph::GameLog>);
+static_assert(DirectError<ph::GameLog>);
+static_assert(!DirectObjectWarning<ph::GameLogExtension>);
+static_assert(DirectObjectError<ph::GameLogExtension>);
+
 TEST(GameLogWithoutEnableLogTest, InfoWarningAssertAndColourVanishWithTheirArguments) {
     test_support::ConsoleCapture console;
     int evaluated = 0;

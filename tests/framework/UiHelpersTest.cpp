@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "framework/ui/ExtensionFounction.h"
 #include "framework/ui/RectTransformTool.h"
 #include "framework/views/CurveUtil.h"
+#include "framework/views/ViewMgr.h"
 #include "sdk/ads/AdBanner.h"
 #include "support/EngineTest.h"
 
@@ -166,16 +169,93 @@ TEST_F(UiHelpersTest, AParabolicMoveEndsOnTheTargetAndRefusesDegenerateArcs) {
     EXPECT_NEAR(go->transform()->position().y, 0, 1e-3f);
     EXPECT_EQ(done, 1);
 
+    // A refused move is logged and hands over to its callback at once, so a caller that carries
+    // on there is never left waiting; without a callback it is only logged.
     struct Refused {
+        const char* name;
+        bool hasTransform;
         float angle;
         int points;
     };
-    for (const Refused& r : std::vector<Refused>{{270, 10}, {-90, 10}, {30, 1}}) {
-        EXPECT_FALSE(CurveUtil::DoParabolaMove(go->transform(), {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, nullptr,
-                                               r.points)
-                         .IsActive())
-            << r.angle << " " << r.points;
+    const std::vector<Refused> refused{{"straight down", true, 270, 10},
+                                       {"straight down, negative", true, -90, 10},
+                                       {"one point", true, 30, 1},
+                                       {"no transform", false, 30, 10}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        engine::Transform* target = r.hasTransform ? go->transform() : nullptr;
+        go->transform()->SetPosition({3, 4, 0});
+        console.Clear();
+        int calls = 0;
+        engine::Tween refusedMove =
+            CurveUtil::DoParabolaMove(target, {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, [&] { ++calls; }, r.points);
+        EXPECT_FALSE(refusedMove.IsActive());
+        EXPECT_EQ(calls, 1) << "the callback runs when the move is refused";
+        EXPECT_EQ(console.Errors().size(), 1u);
+        Frames(40);
+        EXPECT_EQ(calls, 1) << "and only then";
+        EXPECT_EQ(go->transform()->position(), (engine::Vector3{3, 4, 0})) << "nothing moves";
+        console.Clear();
+        EXPECT_FALSE(CurveUtil::DoParabolaMove(target, {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, nullptr, r.points)
+                         .IsActive());
+        EXPECT_EQ(console.Errors().size(), 1u);
     }
+}
+
+TEST_F(UiHelpersTest, ScreenPointsReachARectangleThroughTheCameraGiven) {
+    // A world camera 10 units above and below its centre on the 1000 x 2000 screen: 100 pixels
+    // per world unit, the world origin at the screen's centre (500, 1000).
+    auto* cameraObject = engine::GameObject::Create("WorldCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 10;
+    // A marker in the world: 2 x 2 units around (2, 3), so screen pixels 600..800 by 1200..1400.
+    auto* marker = engine::RectTransform::Create("Marker");
+    marker->SetSizeDelta({2, 2});
+    marker->SetPosition({2, 3, 0});
+    // A 100 x 100 box in the middle of a screen-space canvas: pixels 450..550 by 950..1050.
+    auto* canvas = engine::RectTransform::Create("Canvas");
+    canvas->gameObject()->AddComponent<engine::Canvas>()->UpdateRect();
+    auto* box = engine::RectTransform::Create("Box", canvas);
+    box->SetSizeDelta({100, 100});
+
+    struct Case {
+        const char* name;
+        const engine::RectTransform* rect;
+        engine::Vector2 screen;
+        const engine::Camera* camera;
+        bool inside;
+    };
+    const std::vector<Case> cases{
+        {"marker's centre through the camera", marker, {700, 1300}, camera, true},
+        {"marker's corner through the camera", marker, {610, 1210}, camera, true},
+        {"beside the marker through the camera", marker, {850, 1300}, camera, false},
+        {"marker's centre as screen-space", marker, {700, 1300}, nullptr, false},
+        {"world units read as pixels through the camera", marker, {2, 3}, camera, false},
+        {"world units read as pixels without a camera", marker, {2, 3}, nullptr, true},
+        {"canvas box without a camera", box, {500, 1000}, nullptr, true},
+        {"canvas box with the camera: still pixels", box, {540, 1040}, camera, true},
+        {"beside the canvas box with the camera", box, {600, 1000}, camera, false},
+        {"no rectangle", nullptr, {0, 0}, camera, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RectTransformTool::RectangleContainsScreenPoint(c.rect, c.screen, c.camera), c.inside) << c.name;
+    }
+
+    // The view camera carries screen points into the world's rectangles the same way.
+    auto* mgr = engine::GameObject::Create("ViewRoot")->AddComponent<ViewMgr>();
+    mgr->ViewCamera = camera;
+    ASSERT_EQ(RectTransformTool::viewCamera(), camera);
+    EXPECT_TRUE(engine::ApproximatelyEqual(RectTransformTool::GetScreenPointToWorldPoint(marker, {750, 1250}),
+                                           {2.5f, 2.5f, 0}, 1e-4f));
+    const engine::Vector2 local = RectTransformTool::GetScreenPointToLocalPoint(marker, {750, 1250});
+    EXPECT_NEAR(local.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(local.y, -0.5f, 1e-4f);
+    EXPECT_TRUE(engine::ApproximatelyEqual(RectTransformTool::GetScreenPointToWorldPoint(box, {750, 1250}),
+                                           {750, 1250, 0}, 1e-4f));
+    mgr->ViewCamera = nullptr;
+    EXPECT_TRUE(engine::ApproximatelyEqual(RectTransformTool::GetScreenPointToWorldPoint(marker, {750, 1250}),
+                                           {750, 1250, 0}, 1e-4f));
 }
 
 TEST_F(UiHelpersTest, ExtensionsAndLayoutFlips) {

@@ -2,9 +2,10 @@
 // The game's log: info, warning and error lines on the engine console, optionally copied into a
 // log file under the data folder ("/Log/yyyy_MM_dd_HH_mm_ss.log").
 //
-// Call the info, warning, assert and colour operations through the GAME_LOG... macros below: in a
-// build without ENABLE_LOG (release) they vanish and their arguments are not evaluated, so release
-// builds log errors only. Errors are plain calls, always present:
+// The info, warning, assert and colour operations are reached only through the GAME_LOG... macros
+// below (they are private; the macros go through game_log_detail::MacroGate): in a build without
+// ENABLE_LOG (release) the macros vanish and their arguments are not evaluated, so release builds
+// log errors only. Errors are plain calls, always present:
 //
 //     GAME_LOG("level loaded");
 //     GAME_LOG_FORMAT("loaded {0} of {1}", n, total);
@@ -36,6 +37,9 @@ concept LogContext = std::is_null_pointer_v<C> ||
     (std::is_pointer_v<C> && !std::is_convertible_v<C, std::string_view>);
 
 class GameLogExtension;
+namespace game_log_detail {
+struct MacroGate;
+}
 
 class GameLog {
 public:
@@ -64,52 +68,6 @@ public:
     // Closes the log file if one is open; the next line written with EnableLogFile opens a new one.
     static void CloseLogFile() noexcept;
 
-    // Info (use GAME_LOG / GAME_LOG_FORMAT).
-    template <typename T>
-    static void Log(const T& message) noexcept {
-        Message(engine::LogLevel::Info, message);
-    }
-    template <typename T, LogContext C>
-    static void Log(const T& message, C /*context*/) noexcept {
-        Message(engine::LogLevel::Info, message);
-    }
-    template <typename... Args>
-    static void LogFormat(std::string_view message, const Args&... values) noexcept {
-        Formatted(engine::LogLevel::Info, message, values...);
-    }
-    template <typename T>
-    requires(!LogContext<T>) static void Log(std::string_view tag, const T& message) noexcept {
-        Tagged(engine::LogLevel::Info, tag, message);
-    }
-    template <typename... Args>
-    requires(sizeof...(Args) > 0) static void Log(std::string_view tag, std::string_view format,
-                                                  const Args&... args) noexcept {
-        TaggedFormat(engine::LogLevel::Info, tag, format, args...);
-    }
-
-    // Warning (use GAME_LOG_WARNING / GAME_LOG_WARNING_FORMAT).
-    template <typename T>
-    static void LogWarning(const T& message) noexcept {
-        Message(engine::LogLevel::Warning, message);
-    }
-    template <typename T, LogContext C>
-    static void LogWarning(const T& message, C /*context*/) noexcept {
-        Message(engine::LogLevel::Warning, message);
-    }
-    template <typename... Args>
-    static void LogWarningFormat(std::string_view message, const Args&... values) noexcept {
-        Formatted(engine::LogLevel::Warning, message, values...);
-    }
-    template <typename T>
-    requires(!LogContext<T>) static void LogWarning(std::string_view tag, const T& message) noexcept {
-        Tagged(engine::LogLevel::Warning, tag, message);
-    }
-    template <typename... Args>
-    requires(sizeof...(Args) > 0) static void LogWarning(std::string_view tag, std::string_view format,
-                                                         const Args&... args) noexcept {
-        TaggedFormat(engine::LogLevel::Warning, tag, format, args...);
-    }
-
     // Error: always present.
     template <typename T>
     static void LogError(const T& message) noexcept {
@@ -133,14 +91,67 @@ public:
         TaggedFormat(engine::LogLevel::Error, tag, format, args...);
     }
 
-    // Asserts write nothing (use GAME_LOG_ASSERT / GAME_LOG_ASSERT_FORMAT).
+private:
+    friend class GameLogExtension;
+    friend struct game_log_detail::MacroGate;
+
+    // Info, warning, assert and colour: only through the GAME_LOG... macros, so that a build
+    // without ENABLE_LOG has none of them.
+
+    // Info (GAME_LOG / GAME_LOG_FORMAT).
+    template <typename T>
+    static void Log(const T& message) noexcept {
+        Message(engine::LogLevel::Info, message);
+    }
+    template <typename T, LogContext C>
+    static void Log(const T& message, C /*context*/) noexcept {
+        Message(engine::LogLevel::Info, message);
+    }
+    template <typename... Args>
+    static void LogFormat(std::string_view message, const Args&... values) noexcept {
+        Formatted(engine::LogLevel::Info, message, values...);
+    }
+    template <typename T>
+    requires(!LogContext<T>) static void Log(std::string_view tag, const T& message) noexcept {
+        Tagged(engine::LogLevel::Info, tag, message);
+    }
+    template <typename... Args>
+    requires(sizeof...(Args) > 0) static void Log(std::string_view tag, std::string_view format,
+                                                  const Args&... args) noexcept {
+        TaggedFormat(engine::LogLevel::Info, tag, format, args...);
+    }
+
+    // Warning (GAME_LOG_WARNING / GAME_LOG_WARNING_FORMAT).
+    template <typename T>
+    static void LogWarning(const T& message) noexcept {
+        Message(engine::LogLevel::Warning, message);
+    }
+    template <typename T, LogContext C>
+    static void LogWarning(const T& message, C /*context*/) noexcept {
+        Message(engine::LogLevel::Warning, message);
+    }
+    template <typename... Args>
+    static void LogWarningFormat(std::string_view message, const Args&... values) noexcept {
+        Formatted(engine::LogLevel::Warning, message, values...);
+    }
+    template <typename T>
+    requires(!LogContext<T>) static void LogWarning(std::string_view tag, const T& message) noexcept {
+        Tagged(engine::LogLevel::Warning, tag, message);
+    }
+    template <typename... Args>
+    requires(sizeof...(Args) > 0) static void LogWarning(std::string_view tag, std::string_view format,
+                                                         const Args&... args) noexcept {
+        TaggedFormat(engine::LogLevel::Warning, tag, format, args...);
+    }
+
+    // Asserts write nothing (GAME_LOG_ASSERT / GAME_LOG_ASSERT_FORMAT).
     template <typename... Args>
     static void LogAssert(bool /*condition*/, const Args&... /*messageAndMore*/) noexcept {}
     template <typename... Args>
     static void LogAssertFormat(bool /*condition*/, std::string_view /*message*/,
                                 const Args&... /*values*/) noexcept {}
 
-    // "<color=#RRGGBB>" + M + "</color>" as an info line on the console only (use GAME_LOG_COLOR).
+    // "<color=#RRGGBB>" + M + "</color>" as an info line on the console only (GAME_LOG_COLOR).
     template <typename T>
     static void LogColor(const T& msg, const engine::Color& color) noexcept {
         try {
@@ -149,9 +160,6 @@ public:
             ReportUnwritable();
         }
     }
-
-private:
-    friend class GameLogExtension;
 
     template <typename T>
     static void Message(engine::LogLevel level, const T& message) noexcept {
@@ -202,6 +210,42 @@ private:
     static void ReportUnwritable() noexcept;
 };
 
+namespace game_log_detail {
+
+// The GAME_LOG... macros' way in to GameLog's private info, warning, assert and colour operations.
+// Only the macros use it: a direct call would stay in a build without ENABLE_LOG.
+struct MacroGate {
+    template <typename... A>
+    static void Log(const A&... a) noexcept {
+        GameLog::Log(a...);
+    }
+    template <typename... A>
+    static void LogFormat(const A&... a) noexcept {
+        GameLog::LogFormat(a...);
+    }
+    template <typename... A>
+    static void LogWarning(const A&... a) noexcept {
+        GameLog::LogWarning(a...);
+    }
+    template <typename... A>
+    static void LogWarningFormat(const A&... a) noexcept {
+        GameLog::LogWarningFormat(a...);
+    }
+    template <typename... A>
+    static void LogAssert(const A&... a) noexcept {
+        GameLog::LogAssert(a...);
+    }
+    template <typename... A>
+    static void LogAssertFormat(const A&... a) noexcept {
+        GameLog::LogAssertFormat(a...);
+    }
+    template <typename... A>
+    static void LogColor(const A&... a) noexcept {
+        GameLog::LogColor(a...);
+    }
+};
+
+}  // namespace game_log_detail
 }  // namespace ph
 
 // The compile-time switch. With ENABLE_LOG the macros call GameLog; without it they compile to
@@ -213,14 +257,14 @@ private:
 #endif
 
 // GAME_LOG(message), GAME_LOG(message, context), GAME_LOG(tag, message), GAME_LOG(tag, format, args...)
-#define GAME_LOG(...) PH_GAME_LOG_CALL(::ph::GameLog::Log(__VA_ARGS__))
+#define GAME_LOG(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::Log(__VA_ARGS__))
 // GAME_LOG_FORMAT(format, values...)
-#define GAME_LOG_FORMAT(...) PH_GAME_LOG_CALL(::ph::GameLog::LogFormat(__VA_ARGS__))
+#define GAME_LOG_FORMAT(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::LogFormat(__VA_ARGS__))
 // The same forms as GAME_LOG, at warning level.
-#define GAME_LOG_WARNING(...) PH_GAME_LOG_CALL(::ph::GameLog::LogWarning(__VA_ARGS__))
-#define GAME_LOG_WARNING_FORMAT(...) PH_GAME_LOG_CALL(::ph::GameLog::LogWarningFormat(__VA_ARGS__))
+#define GAME_LOG_WARNING(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::LogWarning(__VA_ARGS__))
+#define GAME_LOG_WARNING_FORMAT(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::LogWarningFormat(__VA_ARGS__))
 // GAME_LOG_ASSERT(condition, the forms of GAME_LOG...), GAME_LOG_ASSERT_FORMAT(condition, format, values...)
-#define GAME_LOG_ASSERT(...) PH_GAME_LOG_CALL(::ph::GameLog::LogAssert(__VA_ARGS__))
-#define GAME_LOG_ASSERT_FORMAT(...) PH_GAME_LOG_CALL(::ph::GameLog::LogAssertFormat(__VA_ARGS__))
+#define GAME_LOG_ASSERT(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::LogAssert(__VA_ARGS__))
+#define GAME_LOG_ASSERT_FORMAT(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::LogAssertFormat(__VA_ARGS__))
 // GAME_LOG_COLOR(message, color)
-#define GAME_LOG_COLOR(...) PH_GAME_LOG_CALL(::ph::GameLog::LogColor(__VA_ARGS__))
+#define GAME_LOG_COLOR(...) PH_GAME_LOG_CALL(::ph::game_log_detail::MacroGate::LogColor(__VA_ARGS__))

@@ -17,6 +17,10 @@
 
 namespace ph {
 
+namespace game_log_detail {
+struct ObjectMacroGate;
+}
+
 class GameLogExtension {
 public:
     // The tag of `obj`, an object or a pointer to one (a null pointer gives its static class).
@@ -42,7 +46,14 @@ public:
         TaggedFormat(engine::LogLevel::Error, obj, format, args...);
     }
 
-    // Info and warning (use GAME_LOG_OBJ / GAME_LOG_WARNING_OBJ).
+    // "ph::Map::LevelData" gives "Map.LevelData"; other namespaces are kept ("engine.Sprite").
+    static std::string TagOfTypeName(std::string_view fullName);
+
+private:
+    friend struct game_log_detail::ObjectMacroGate;
+
+    // Info and warning: only through GAME_LOG_OBJ / GAME_LOG_WARNING_OBJ, so that a build without
+    // ENABLE_LOG has none of them.
     template <typename T, typename M>
     static void Log(const T& obj, const M& message) noexcept {
         Tagged(engine::LogLevel::Info, obj, message);
@@ -62,10 +73,6 @@ public:
         TaggedFormat(engine::LogLevel::Warning, obj, format, args...);
     }
 
-    // "ph::Map::LevelData" gives "Map.LevelData"; other namespaces are kept ("engine.Sprite").
-    static std::string TagOfTypeName(std::string_view fullName);
-
-private:
     template <typename T, typename M>
     static void Tagged(engine::LogLevel level, const T& obj, const M& message) noexcept {
         try {
@@ -85,9 +92,25 @@ private:
     }
 };
 
+namespace game_log_detail {
+
+// GAME_LOG_OBJ's and GAME_LOG_WARNING_OBJ's way in to GameLogExtension's private info and warning
+// operations; only the macros use it.
+struct ObjectMacroGate {
+    template <typename T, typename... A>
+    static void Log(const T& obj, const A&... a) noexcept {
+        GameLogExtension::Log(obj, a...);
+    }
+    template <typename T, typename... A>
+    static void LogWarning(const T& obj, const A&... a) noexcept {
+        GameLogExtension::LogWarning(obj, a...);
+    }
+};
+
+}  // namespace game_log_detail
 }  // namespace ph
 
 // GAME_LOG_OBJ(obj, message), GAME_LOG_OBJ(obj, format, args...): info tagged with obj's class.
-#define GAME_LOG_OBJ(obj, ...) PH_GAME_LOG_CALL(::ph::GameLogExtension::Log(obj, __VA_ARGS__))
+#define GAME_LOG_OBJ(obj, ...) PH_GAME_LOG_CALL(::ph::game_log_detail::ObjectMacroGate::Log(obj, __VA_ARGS__))
 // The same at warning level.
-#define GAME_LOG_WARNING_OBJ(obj, ...) PH_GAME_LOG_CALL(::ph::GameLogExtension::LogWarning(obj, __VA_ARGS__))
+#define GAME_LOG_WARNING_OBJ(obj, ...) PH_GAME_LOG_CALL(::ph::game_log_detail::ObjectMacroGate::LogWarning(obj, __VA_ARGS__))

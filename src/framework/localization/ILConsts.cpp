@@ -38,19 +38,20 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     }
 }
 
-std::string TranslatedFor(const std::string& productID, const char* week, const char* month, const char* year) {
+// The period's text in reading order: its values are filled in before it is prepared for display.
+std::string LogicalFor(const std::string& productID, const char* week, const char* month, const char* year) {
     const char* key = KeyOf(PeriodOf(productID), week, month, year);
     if (key == nullptr) throw std::invalid_argument(NotFound(productID));
-    return ILUtil::Translate(key);
+    return ILUtil::TranslateLogical(key);
 }
 
 }  // namespace
 
 std::string ILConsts::GetSubsBonusCoinText() {
-    std::string text = ILUtil::Translate("iap/sub_daily_bonus");
+    std::string text = ILUtil::TranslateLogical("iap/sub_daily_bonus");
     auto config = GameConfig::GetConfig<SubscriptionConfig>();
     ReplaceAll(text, "{0}", std::to_string(config ? config->daily_bonus : SubscriptionConfig().daily_bonus));
-    return text;
+    return ILUtil::PrepareForDisplay(text);
 }
 
 std::string ILConsts::GetSubscriptionTimeTypeText(const std::string& productID) {
@@ -63,23 +64,23 @@ std::string ILConsts::GetSubscriptionTimeTypeText(const std::string& productID) 
 }
 
 std::string ILConsts::GetSubscriptionProductDescText(const std::string& productID) {
-    std::string text = TranslatedFor(productID, "iap/week_desc", "iap/month_desc", "iap/year_desc");
+    std::string text = LogicalFor(productID, "iap/week_desc", "iap/month_desc", "iap/year_desc");
     const sdk::store::Product* p = sdk::store::ProductCatalog::Instance().Find(productID);
     const double divisor = p->period == SubscriptionPeriod::Week ? 1 : p->period == SubscriptionPeriod::Month ? 4 : 12;
     char amount[32];
     std::snprintf(amount, sizeof amount, "%.2f", p->price / divisor);
     ReplaceAll(text, "{price}", p->currencyCode + amount);
-    return text;
+    return ILUtil::PrepareForDisplay(text);
 }
 
 std::string ILConsts::GetSubscriptionTermsText(const std::string& productID, const std::string& price) {
-    std::string text = TranslatedFor(productID, "iap/sub_week_desc", "iap/sub_month_desc", "iap/sub_year_desc");
+    std::string text = LogicalFor(productID, "iap/sub_week_desc", "iap/sub_month_desc", "iap/sub_year_desc");
     ReplaceAll(text, "{price}", price);
-    return text;
+    return ILUtil::PrepareForDisplay(text);
 }
 
 std::string ILConsts::GetSubscriptionPurchaseDescText(const std::string& productID) {
-    std::string text = TranslatedFor(productID, "iap/week_bom_desc", "iap/month_bom_desc", "iap/year_bom_desc");
+    std::string text = LogicalFor(productID, "iap/week_bom_desc", "iap/month_bom_desc", "iap/year_bom_desc");
     // The tags go into the template first, so the price and platform texts are never read as tags.
     std::string tagged;
     for (char c : text) {
@@ -94,7 +95,7 @@ std::string ILConsts::GetSubscriptionPurchaseDescText(const std::string& product
     const sdk::store::Product* p = sdk::store::ProductCatalog::Instance().Find(productID);
     ReplaceAll(tagged, "{price}", p->localizedPriceText);
     ReplaceAll(tagged, "{platform}", sdk::store::ProductCatalog::PlatformName());
-    return tagged;
+    return ILUtil::PrepareForDisplay(tagged);
 }
 
 }  // namespace ph

@@ -1,5 +1,9 @@
 #pragma once
 // Shared translation keys and the builders of the subscription texts.
+//
+// Every builder fills its values into the translation in reading order (and places its colour
+// tags there), then prepares the finished text for display like ILUtil::Translate: a right-to-left
+// text comes out prepared as a whole, for a label with rightToLeftPrepared set.
 
 #include <string>
 

@@ -111,9 +111,16 @@ void ILUtil::ChangeLanguage(ILLanguage language) {
 }
 
 std::string ILUtil::Translate(std::string_view termKey) {
-    std::string text = engine::TranslationSource::Instance().GetTranslation(termKey);
-    if (CurrentIsRTLLanguage()) text = RightToLeft::PrepareForDisplay(text);
-    return text;
+    return PrepareForDisplay(TranslateLogical(termKey));
+}
+
+std::string ILUtil::TranslateLogical(std::string_view termKey) {
+    return engine::TranslationSource::Instance().GetTranslation(termKey);
+}
+
+std::string ILUtil::PrepareForDisplay(std::string_view logicalText) {
+    if (CurrentIsRTLLanguage()) return RightToLeft::PrepareForDisplay(logicalText);
+    return std::string(logicalText);
 }
 
 bool ILUtil::CurrentIsRTLLanguage() { return engine::TranslationSource::Instance().IsRightToLeft(); }

@@ -1,6 +1,8 @@
 #include "framework/ui/RectTransformTool.h"
 
+#include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/views/ViewMgr.h"
 
@@ -12,6 +14,21 @@ float& At(engine::Vector2& v, RectTransformTool::Axis axis) {
 }
 engine::Vector2 Swap(engine::Vector2 v) {
     return {v.y, v.x};
+}
+
+// Whether the rectangle belongs to a canvas, whose world space is screen pixels.
+bool OnCanvas(const engine::RectTransform* rect) {
+    return rect->gameObject()->GetComponentInParent<engine::Canvas>() != nullptr;
+}
+
+// The world point under `screen` on the plane of `rect` (z = the rectangle's), as `camera` sees it.
+// Without a camera, or for a rectangle on a canvas, world units are screen pixels.
+engine::Vector3 ScreenToRectPlane(const engine::RectTransform* rect, engine::Vector2 screen,
+                                  const engine::Camera* camera) {
+    const float z = rect != nullptr ? rect->position().z : 0;
+    if (camera == nullptr || (rect != nullptr && OnCanvas(rect))) return {screen.x, screen.y, z};
+    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {world.x, world.y, z};
 }
 
 }  // namespace
@@ -27,8 +44,7 @@ engine::Camera* RectTransformTool::mianCamera() {
 
 engine::Vector3 RectTransformTool::GetScreenPointToWorldPoint(const engine::RectTransform* rect,
                                                               engine::Vector2 screenPoint) {
-    const float z = rect != nullptr ? rect->position().z : 0;
-    return {screenPoint.x, screenPoint.y, z};
+    return ScreenToRectPlane(rect, screenPoint, viewCamera());
 }
 
 engine::Vector2 RectTransformTool::GetScreenPointToLocalPoint(const engine::RectTransform* rect,
@@ -46,8 +62,9 @@ engine::Vector3 RectTransformTool::GetWorldToScreenPoint(engine::Vector3 posotio
 
 bool RectTransformTool::RectangleContainsScreenPoint(const engine::RectTransform* rectTransform,
                                                      engine::Vector2 vector2,
-                                                     const engine::Camera* /*camera*/) {
-    return rectTransform != nullptr && rectTransform->ContainsWorldPoint(vector2);
+                                                     const engine::Camera* camera) {
+    if (rectTransform == nullptr) return false;
+    return rectTransform->ContainsWorldPoint(ScreenToRectPlane(rectTransform, vector2, camera).xy());
 }
 
 engine::Ray RectTransformTool::ScreenPointToRay(engine::Vector2 screenPos, const engine::Camera* camera) {

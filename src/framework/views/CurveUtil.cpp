@@ -74,12 +74,22 @@ std::optional<engine::Vector3> CurveUtil::ParabolaControlPoint(engine::Vector3 s
 engine::Tween CurveUtil::DoParabolaMove(engine::Transform* trans, engine::Vector3 src, engine::Vector3 dst,
                                         float angle, float time, std::function<void()> callback,
                                         int pointCount) {
-    if (trans == nullptr) return {};
+    // A refused move still hands over to what comes after it: the refusal is logged, then the
+    // callback runs at once, so a caller that carries on in it never waits for a move that will
+    // not come.
+    const auto refuse = [&callback]() -> engine::Tween {
+        if (callback) callback();
+        return {};
+    };
+    if (trans == nullptr) {
+        GameLog::LogError("DoParabolaMove has no transform to move");
+        return refuse();
+    }
     const std::optional<engine::Vector3> control = ParabolaControlPoint(src, dst, angle);
-    if (!control) return {};
+    if (!control) return refuse();
     const engine::Vector3 controls[] = {src, *control, dst};
     std::vector<engine::Vector3> points;
-    if (!GetBezierPoints(controls, pointCount, points)) return {};
+    if (!GetBezierPoints(controls, pointCount, points)) return refuse();
     trans->SetPosition(src);
     engine::Tween move = engine::tween::Path(trans, std::move(points), time, engine::PathType::CatmullRom)
                              .SetEase(engine::Ease::InOutSine);

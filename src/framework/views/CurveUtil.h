@@ -33,8 +33,8 @@ public:
 
     // Moves `trans` (world position) from src to dst along the arc of ParabolaControlPoint, sampled
     // into `pointCount` Bézier points and followed as a smooth path over `time` seconds with sine
-    // in-out; `callback` runs at the end. An empty tween (logged) for a refused angle or a count
-    // below 2.
+    // in-out; `callback` runs at the end. A refused move (no transform, a refused angle, a count
+    // below 2) is logged, runs `callback` at once and gives an empty tween.
     static engine::Tween DoParabolaMove(engine::Transform* trans, engine::Vector3 src, engine::Vector3 dst,
                                         float angle, float time, std::function<void()> callback = nullptr,
                                         int pointCount = 10);

@@ -36,9 +36,8 @@ void DialogUtil::ShowDialog(const std::string& titleILKey, const std::string& co
         return;
     }
     if (mgr->IsViewShow<DialogView>()) {
-        const DialogView* open = mgr->GetView<DialogView>();
-        GameLog::LogWarning("ShowDialog " + titleILKey + " ignored: the dialog " + open->TitleKey() +
-                            " is open and keeps its texts and callbacks");
+        GAME_LOG_WARNING("ShowDialog " + titleILKey + " ignored: the dialog " +
+                         mgr->GetView<DialogView>()->TitleKey() + " is open and keeps its texts and callbacks");
     }
     mgr->ShowView<DialogView>(ViewArgs{titleILKey, contentILKey, std::move(actionYes), std::move(actionNo)});
 }
