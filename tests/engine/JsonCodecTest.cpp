@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,6 +131,119 @@ TEST(JsonCodecTest, DateTimesAreIsoTexts) {
     engine::json::Read(Json::parse(R"({"at": "2024-03-05T20:07:09.500+02:00"})"), back, kGeneral);
     EXPECT_EQ(back.at, (engine::DateTime{2024, 3, 5, 18, 7, 9, 500, engine::DateTimeKind::Utc}));
     EXPECT_THROW(engine::json::Read(Json::parse(R"({"at": "yesterday"})"), back, kGeneral), engine::json::ReadError);
+}
+
+// One member of each integer width, signed and unsigned, and an enumeration with a narrow type.
+enum class Small : std::uint8_t { Zero = 0, Top = 255 };
+
+struct Wide {
+    int Coin = 7;
+    std::int64_t i64 = 7;
+    std::uint32_t u32 = 7;
+    std::uint64_t u64 = 7;
+    std::int16_t i16 = 7;
+    Small small = Small::Zero;
+    std::vector<int> list{7};
+    template <typename V>
+    void Fields(V& v) {
+        v("Coin", Coin);
+        v("i64", i64);
+        v("u32", u32);
+        v("u64", u64);
+        v("i16", i16);
+        v("small", small);
+        v("list", list);
+    }
+};
+
+TEST(JsonCodecTest, NumbersAreTakenOnlyWhenTheMembersTypeHoldsThem) {
+    struct Case {
+        const char* text;
+        const char* member;    // the member's path in error messages
+        const char* expected;  // what the member holds after the read, as JSON; null: a read error
+    };
+    const std::vector<Case> cases{
+        // Floating numbers beyond every integer type (the cast of these is undefined behaviour).
+        {R"({"Coin": 1e19})", "$.Coin", nullptr},
+        {R"({"Coin": -1e19})", "$.Coin", nullptr},
+        {R"({"Coin": 1e300})", "$.Coin", nullptr},
+        {R"({"i64": 1e19})", "$.i64", nullptr},
+        {R"({"i64": 9.3e18})", "$.i64", nullptr},
+        {R"({"i64": 9.2e18})", "$.i64", "9200000000000000000"},
+        {R"({"i64": -9.223372036854775808e18})", "$.i64", "-9223372036854775808"},
+        {R"({"i64": 9.223372036854775808e18})", "$.i64", nullptr},
+        {R"({"u64": 1e19})", "$.u64", "10000000000000000000"},
+        {R"({"u64": 1.8446744073709552e19})", "$.u64", nullptr},
+        {R"({"u64": -1.0})", "$.u64", nullptr},
+        {R"({"u64": -0.0})", "$.u64", "0"},
+        // Whole numbers written as integers that a narrower member cannot hold.
+        {R"({"Coin": 3e9})", "$.Coin", nullptr},
+        {R"({"Coin": 3000000000})", "$.Coin", nullptr},
+        {R"({"Coin": 2147483648})", "$.Coin", nullptr},
+        {R"({"Coin": -2147483649})", "$.Coin", nullptr},
+        {R"({"Coin": 2147483647})", "$.Coin", "2147483647"},
+        {R"({"Coin": -2147483648.0})", "$.Coin", "-2147483648"},
+        {R"({"i64": 9223372036854775808})", "$.i64", nullptr},
+        {R"({"i64": -9223372036854775808})", "$.i64", "-9223372036854775808"},
+        {R"({"u64": 18446744073709551615})", "$.u64", "18446744073709551615"},
+        {R"({"u32": 4294967296})", "$.u32", nullptr},
+        {R"({"u32": 4294967295})", "$.u32", "4294967295"},
+        {R"({"u32": -1})", "$.u32", nullptr},
+        {R"({"u64": -1})", "$.u64", nullptr},
+        {R"({"i16": 32768})", "$.i16", nullptr},
+        {R"({"i16": -32768})", "$.i16", "-32768"},
+        {R"({"small": 256})", "$.small", nullptr},
+        {R"({"small": -1})", "$.small", nullptr},
+        {R"({"small": 1e19})", "$.small", nullptr},
+        {R"({"small": 255})", "$.small", "255"},
+        {R"({"list": [1, 1e19]})", "$.list[1]", nullptr},
+        // Fractions are not whole numbers, whatever their size.
+        {R"({"Coin": 2.5})", "$.Coin", nullptr},
+        {R"({"u64": 1e-300})", "$.u64", nullptr},
+    };
+    const std::string defaults = engine::json::Write(Wide{}, kGeneral).dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string key = std::string(c.member).substr(2, std::string(c.member).find('[') - 2);
+        Wide general;
+        if (c.expected == nullptr) {
+            try {
+                engine::json::Read(Json::parse(c.text), general, kGeneral);
+                ADD_FAILURE() << "read without an error";
+            } catch (const engine::json::ReadError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind(std::string(c.member) + ": ", 0), 0u) << e.what();
+            }
+            // The engine utility keeps the member's value, and the rest of the record reads.
+            auto lenient = engine::JsonUtility::FromJson<Wide>(c.text);
+            ASSERT_TRUE(lenient.has_value());
+            EXPECT_EQ(engine::json::Write(*lenient, kGeneral).dump(), defaults);
+        } else {
+            engine::json::Read(Json::parse(c.text), general, kGeneral);
+            EXPECT_EQ(engine::json::Write(general, kGeneral)[key].dump(), c.expected);
+            auto lenient = engine::JsonUtility::FromJson<Wide>(c.text);
+            ASSERT_TRUE(lenient.has_value());
+            EXPECT_EQ(engine::json::Write(*lenient, kGeneral)[key].dump(), c.expected);
+        }
+    }
+}
+
+struct Floats {
+    float f = 1;
+    double d = 1;
+    template <typename V>
+    void Fields(V& v) {
+        v("f", f);
+        v("d", d);
+    }
+};
+
+TEST(JsonCodecTest, FloatMembersRefuseNumbersBeyondTheirRange) {
+    Floats x;
+    EXPECT_THROW(engine::json::Read(Json::parse(R"({"f": 1e39})"), x, kGeneral), engine::json::ReadError);
+    EXPECT_THROW(engine::json::Read(Json::parse(R"({"f": -1e39})"), x, kGeneral), engine::json::ReadError);
+    engine::json::Read(Json::parse(R"({"f": 3e38, "d": 1e300})"), x, kGeneral);
+    EXPECT_FLOAT_EQ(x.f, 3e38f);
+    EXPECT_DOUBLE_EQ(x.d, 1e300);
 }
 
 }  // namespace

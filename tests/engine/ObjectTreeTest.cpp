@@ -383,6 +383,60 @@ TEST_F(ObjectTreeTest, MalformedTreesAreReportedAndFatalOnesLeaveNothingBehind) 
     }
 }
 
+TEST_F(ObjectTreeTest, IntegerFieldsTakeOnlyWholeNumbersTheirTypeHolds) {
+    struct Case {
+        json count;
+        json mood;
+        int expectedCount;  // the field keeps 5 when refused
+        Mood expectedMood;  // keeps Eager when refused
+        const char* errorMentions;  // null: no error
+    };
+    const std::vector<Case> cases{
+        {1e19, 1, 5, Mood::Eager, "Field count"},
+        {-1e19, 1, 5, Mood::Eager, "Field count"},
+        {3000000000LL, 1, 5, Mood::Eager, "Field count"},
+        {3e9, 1, 5, Mood::Eager, "Field count"},
+        {2.5, 1, 5, Mood::Eager, "Field count"},
+        {"many", 1, 5, Mood::Eager, "Field count"},
+        {2, 1e19, 2, Mood::Eager, "Field mood"},
+        {2147483647.0, 2, 2147483647, Mood::Busy, nullptr},
+        {-2147483648LL, 0, -2147483647 - 1, Mood::Calm, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count.dump() + " " + c.mood.dump());
+        console.Clear();
+        const json tree = {{"name", "A"},
+                           {"layer", 1e19},
+                           {"components",
+                            {{{"type", "TestSensor"}, {"count", c.count}, {"mood", c.mood}}}}};
+        // The fields start from values of their own, so a refused field shows it kept them.
+        GameObject* root = engine::ObjectTree::Build(
+            {{"name", "A"}, {"components", {{{"type", "TestSensor"}, {"count", 5}, {"mood", 1}}}}});
+        ASSERT_NE(root, nullptr);
+        auto* sensor = root->GetComponent<Sensor>();
+        ASSERT_NE(sensor, nullptr);
+        json fields = tree["components"][0];
+        engine::FieldVisitor reader(engine::FieldVisitor::Mode::Read, fields, nullptr, "TestSensor on A");
+        Sensor::Bind(*sensor, reader);
+        EXPECT_EQ(sensor->count, c.expectedCount);
+        EXPECT_EQ(sensor->mood, c.expectedMood);
+        if (c.errorMentions == nullptr) {
+            EXPECT_TRUE(console.Errors().empty());
+        } else {
+            ASSERT_EQ(console.Errors().size(), 1u);
+            EXPECT_NE(console.Errors().front().find(c.errorMentions), std::string::npos) << console.Errors().front();
+            EXPECT_NE(console.Errors().front().find("TestSensor on A"), std::string::npos);
+        }
+        engine::DestroyImmediate(root);
+
+        // A whole tree with the same fields builds; a layer no int holds is ignored.
+        GameObject* built = engine::ObjectTree::Build(tree);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->layer(), 0);
+        engine::DestroyImmediate(built);
+    }
+}
+
 TEST_F(ObjectTreeTest, TemplatesLoadFromTheResourcesFolderByPath) {
     WriteResource("Props/Crate.json", PanelTree().dump());
     auto prefab = engine::Resources::LoadPrefab("Props/Crate");

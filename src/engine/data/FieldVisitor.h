@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/objects/Object.h"
 
 namespace engine {
@@ -72,12 +73,12 @@ public:
         }
         auto it = fields_.find(std::string(name));
         if (it == fields_.end() || it->is_null()) return;
+        if constexpr (std::is_enum_v<V> || (std::is_integral_v<V> && !std::is_same_v<V, bool>)) {
+            ReadWholeNumber(name, *it, value);
+            return;
+        }
         try {
-            if constexpr (std::is_enum_v<V>) {
-                value = static_cast<V>(it->template get<std::underlying_type_t<V>>());
-            } else {
-                value = it->template get<V>();
-            }
+            value = it->template get<V>();
         } catch (const nlohmann::json::exception& e) {
             ReportBadField(name, std::string("has the wrong form: ") + e.what());
         }
@@ -127,13 +128,39 @@ public:
     }
 
 private:
+    // An integer or enumeration field: taken only when the JSON is a whole number its type holds;
+    // anything else is reported and the field keeps its value.
+    template <typename V>
+    void ReadWholeNumber(std::string_view name, const nlohmann::json& j, V& value) const {
+        using I = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
+        I n{};
+        switch (ReadJsonInteger(j, n)) {
+            case JsonIntegerFit::Fits:
+                value = static_cast<V>(n);
+                return;
+            case JsonIntegerFit::NotWhole:
+                ReportBadField(name, "is not a whole number: " + j.dump());
+                return;
+            case JsonIntegerFit::OutOfRange:
+                ReportBadField(name, "is out of range: " + j.dump());
+                return;
+            case JsonIntegerFit::NotANumber:
+                ReportBadField(name, std::string("has the wrong form: expected a number, found ") + j.type_name());
+                return;
+        }
+    }
+
     // The T an object reference stands for: the object itself, or its component of type T.
     template <typename T>
     static T* Resolve(Object* o);
 
+    // Whether fields are read from or written to `fields_`.
     Mode mode_;
+    // The component's field object in the tree; not owned.
     nlohmann::json& fields_;
+    // Resolves and records references; not owned, may be null (references are then skipped).
     RefContext* refs_;
+    // What is being read, for error messages.
     std::string context_;
 };
 

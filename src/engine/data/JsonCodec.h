@@ -18,6 +18,7 @@
 // (ISO 8601 text), records with Fields, and any type with a JsonAdapter specialisation.
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -33,6 +34,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/data/EnumNames.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/data/OrderedMap.h"
 
 namespace engine::json {
@@ -320,34 +322,23 @@ void Read(const Json& j, T& value, const Options& opt, const std::string& path) 
         Read(j, n, opt, path);
         value = static_cast<T>(n);
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_integer()) {
-            if (j.is_number_unsigned()) {
-                const auto u = j.template get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) Fail(path, "number out of range");
-                value = static_cast<T>(u);
-            } else {
-                const auto s = j.template get<std::int64_t>();
-                if constexpr (std::is_unsigned_v<T>) {
-                    if (s < 0) Fail(path, "number out of range");
-                    if (static_cast<std::uint64_t>(s) > std::numeric_limits<T>::max()) Fail(path, "number out of range");
-                } else {
-                    if (s < std::numeric_limits<T>::min() || s > std::numeric_limits<T>::max()) {
-                        Fail(path, "number out of range");
-                    }
-                }
-                value = static_cast<T>(s);
-            }
-        } else if (j.is_number_float()) {
-            const double d = j.template get<double>();
-            if (d != static_cast<double>(static_cast<std::int64_t>(d))) Fail(path, "expected a whole number");
-            Json whole = static_cast<std::int64_t>(d);
-            Read(whole, value, opt, path);
-        } else {
-            Fail(path, "expected a number, found " + DescribeType(j));
+        switch (ReadJsonInteger(j, value)) {
+            case JsonIntegerFit::Fits:
+                break;
+            case JsonIntegerFit::NotWhole:
+                Fail(path, "expected a whole number, found " + j.dump());
+            case JsonIntegerFit::OutOfRange:
+                Fail(path, "number out of range: " + j.dump());
+            case JsonIntegerFit::NotANumber:
+                Fail(path, "expected a number, found " + DescribeType(j));
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) Fail(path, "expected a number, found " + DescribeType(j));
-        value = static_cast<T>(j.template get<double>());
+        const double d = j.template get<double>();
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            Fail(path, "number out of range: " + j.dump());
+        }
+        value = static_cast<T>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_string()) {
             value = j.template get<std::string>();

@@ -8,6 +8,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Transform.h"
 
@@ -93,8 +94,11 @@ public:
         for (auto& p : pending_) {
             Object* target = nullptr;
             if (p.ref.is_object() && p.ref.contains("external") && externals_ != nullptr) {
-                const auto index = p.ref["external"].get<std::size_t>();
-                if (index < externals_->size()) target = (*externals_)[index].get();
+                std::size_t index = 0;
+                if (ReadJsonInteger(p.ref["external"], index) == JsonIntegerFit::Fits &&
+                    index < externals_->size()) {
+                    target = (*externals_)[index].get();
+                }
             } else if (p.ref.is_object() && p.ref.contains("ref") && p.ref["ref"].is_string()) {
                 const std::string path = p.ref["ref"].get<std::string>();
                 Transform* t = root->transform()->Find(path);
@@ -160,7 +164,10 @@ GameObject* BuildNode(const json& node, GameObject* parent, ReadRefs& refs, std:
     if (made != nullptr) *made = go;
     if (auto it = node.find("active"); it != node.end() && it->is_boolean() && !it->get<bool>()) go->SetActive(false);
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->SetTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) go->SetLayer(it->get<int>());
+    if (auto it = node.find("layer"); it != node.end()) {
+        int layer = 0;
+        if (ReadJsonInteger(*it, layer) == JsonIntegerFit::Fits) go->SetLayer(layer);
+    }
 
     const auto& registry = ComponentRegistry::Instance();
     if (auto it = node.find("transform"); it != node.end() && it->is_object()) {

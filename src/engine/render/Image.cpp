@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/render/PngDecoder.h"
 #include "engine/render/SdlHandles.h"
 
 namespace engine {
@@ -53,12 +54,12 @@ bool Image::SavePng(const std::filesystem::path& file) const {
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file) {
-    SurfaceHandle loaded(IMG_Load(file.string().c_str()));
+    PngDecodeResult loaded = PngDecoder::DecodeFile(file);
     if (!loaded) {
-        Console::LogError("Cannot read the picture " + file.string() + ": " + IMG_GetError());
+        Console::LogError("Cannot read the picture " + loaded.message);
         return std::nullopt;
     }
-    Image image = FromSurface(*loaded);
+    Image image = FromSurface(*loaded.surface);
     if (image.empty()) {
         Console::LogError("Cannot convert the picture " + file.string() + ": " + SDL_GetError());
         return std::nullopt;

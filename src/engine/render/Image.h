@@ -34,7 +34,8 @@ public:
 
     // Writes a PNG file; false (and a console error naming the file) when it cannot.
     bool SavePng(const std::filesystem::path& file) const;
-    // Reads any picture SDL_image decodes; empty (and a console error) when it cannot.
+    // Reads a PNG file through PngDecoder (other formats and pictures over its size limit are
+    // refused); empty (and a console error naming the file) when it cannot.
     static std::optional<Image> Load(const std::filesystem::path& file);
 
     // A copy of a surface's pixels, whatever its format; empty when SDL cannot convert it.
@@ -43,8 +44,10 @@ public:
     SurfaceHandle ToSurface() const;
 
 private:
+    // The size in pixels (0 x 0 when empty).
     int width_ = 0;
     int height_ = 0;
+    // RGBA, rows from the top, width_ * 4 bytes a row.
     std::vector<std::uint8_t> bytes_;
 };
 

@@ -1,12 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
-#include <climits>
 
 #include "engine/core/Console.h"
+#include "engine/render/PngDecoder.h"
 
 namespace engine {
 namespace {
@@ -31,26 +30,21 @@ std::shared_ptr<Texture> Texture::FromSurface(SurfaceHandle decoded, std::string
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    SurfaceHandle decoded(IMG_Load(file.string().c_str()));
+    PngDecodeResult decoded = PngDecoder::DecodeFile(file);
     if (!decoded) {
-        Console::LogError("Cannot load the texture " + file.string() + ": " + IMG_GetError());
+        Console::LogError("Cannot load the texture " + decoded.message);
         return nullptr;
     }
-    return FromSurface(std::move(decoded), file.stem().string());
+    return FromSurface(std::move(decoded.surface), file.stem().string());
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::byte> encoded, std::string name) {
-    if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT_MAX)) {
-        Console::LogError("Cannot load the texture " + name + ": no data");
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    SurfaceHandle decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    PngDecodeResult decoded = PngDecoder::Decode(encoded, name);
     if (!decoded) {
-        Console::LogError("Cannot load the texture " + name + ": " + IMG_GetError());
+        Console::LogError("Cannot load the texture " + decoded.message);
         return nullptr;
     }
-    return FromSurface(std::move(decoded), std::move(name));
+    return FromSurface(std::move(decoded.surface), std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {

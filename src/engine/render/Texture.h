@@ -19,10 +19,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
 public:
-    // A PNG (or any format SDL_image reads) from a file; null and a console error naming the
-    // file when it cannot be read or decoded. Safe on a worker thread.
+    // A PNG from a file, decoded by PngDecoder: other formats, and pictures over its size limit
+    // (PngDecoder::kMaxSide a side, PngDecoder::kMaxPixels in all), are refused before decoding.
+    // Null and a console error naming the file when it cannot be read or decoded. Safe on a worker
+    // thread.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
-    // The same from encoded bytes in memory; `name` names the texture in messages.
+    // The same from encoded PNG bytes in memory; `name` names the texture in messages.
     static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::byte> encoded, std::string name);
     // A texture holding a copy of a picture; null for an empty picture.
     static std::shared_ptr<Texture> FromImage(const Image& image, std::string name);
@@ -42,10 +44,14 @@ public:
 private:
     static std::shared_ptr<Texture> FromSurface(SurfaceHandle decoded, std::string name);
 
+    // The pixels as RGBA32, owned.
     SurfaceHandle surface_;
+    // The name in messages (a file's stem, or the name given).
     std::string name_;
+    // The size in pixels.
     int width_ = 0;
     int height_ = 0;
+    // Distinct for every texture made in this run.
     std::uint64_t id_ = 0;
 };
 
