@@ -16,6 +16,7 @@
 #include "game/state/GameQuality.h"
 #include "engine/core/Clock.h"
 #include "sdk/cloud/CrashReporter.h"
+#include "engine/core/AtomicFile.h"
 #include "sdk/cloud/RemoteConfigService.h"
 #include "services/cloud/FirebaseUtil.h"
 #include "support/EngineTest.h"
@@ -178,6 +179,25 @@ TEST_F(RemoteConfigTest, AStartWithinTwelveHoursReadsTheCacheAndTheDebugFlagFetc
         FirebaseUtil::InitRemoteConfig(start.zeroCache);
         ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
         EXPECT_EQ(FirebaseUtil::HourglassAddTime(), start.read);
+    }
+}
+
+TEST_F(RemoteConfigTest, ACacheWithABadStampIsStaleAndFetchedAnew) {
+    auto clock = std::make_shared<engine::ManualClock>(1'700'000'000'000);
+    engine::ScopedClock scoped(clock);
+    const std::string stamps[] = {"1e19", "-1e19", "\"yesterday\"", "null", "1700000000.5", "1800000000"};
+    for (const std::string& stamp : stamps) {
+        SCOPED_TRACE(stamp);
+        FirebaseUtil::ResetForTests();
+        FirebaseUtil::SetHasFirebaseInit(true);
+        ASSERT_TRUE(engine::AtomicFile::Write(sdk::cloud::RemoteConfigService::CacheFile(),
+                                              R"({"fetchedAt": )" + stamp + R"(, "values": {"hourglass_add_time": "7"}})"));
+        Remote(R"({"hourglass_add_time": 41})");
+        bool fetched = false;
+        FirebaseUtil::OnFetchRemoteSuccess.Add(engine::Delegate<void()>::Make(&fetched, [&] { fetched = true; }));
+        FirebaseUtil::InitRemoteConfig(false);
+        ASSERT_TRUE(RunUntil([&] { return fetched; }, 600));
+        EXPECT_EQ(FirebaseUtil::HourglassAddTime(), 41);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
+#include "engine/data/JsonNumber.h"
 
 namespace sdk::cloud {
 namespace {
@@ -68,8 +69,13 @@ engine::Task<bool> RemoteConfigService::FetchAsync(std::int64_t cacheExpirationS
         std::string error;
         // Answer from the cache while it is fresh.
         if (auto cached = ReadJsonFile(cache, error); cached && cached->is_object() && cacheExpirationSeconds > 0) {
-            const std::int64_t fetchedAt = cached->value("fetchedAt", std::int64_t{0});
-            if (now - fetchedAt < cacheExpirationSeconds && (*cached)["values"].is_object()) {
+            // A stamp that is missing, not a whole number or in the future makes the cache stale.
+            std::int64_t fetchedAt = 0;
+            const auto stamp = cached->find("fetchedAt");
+            const bool stamped = stamp != cached->end() &&
+                                 engine::ReadJsonInteger(*stamp, fetchedAt) == engine::JsonIntegerFit::Fits &&
+                                 fetchedAt <= now;
+            if (stamped && now - fetchedAt < cacheExpirationSeconds && (*cached)["values"].is_object()) {
                 engine::OrderedMap<std::string, std::string> values;
                 for (auto it = (*cached)["values"].begin(); it != (*cached)["values"].end(); ++it) {
                     values[it.key()] = ValueText(it.value());
