@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/App.h"
 #include "engine/core/Application.h"
 #include "engine/render/Image.h"
@@ -91,6 +95,45 @@ TEST_F(AppRunTest, DataFolderThatCannotBeMadeStopsTheRunWithOne) {
     EXPECT_EQ(ph::app::Run(options), ph::app::kDataFolderExitCode);
     ASSERT_EQ(console.Errors().size(), 1u);
     EXPECT_NE(console.Errors().front().find(options.dataDir.string()), std::string::npos);
+}
+
+TEST_F(AppRunTest, TheDataFolderIsMadeForItsUserAndClearedOfUnfinishedWrites) {
+    // Made with missing parents, each for its user only, whatever the umask allows.
+    const mode_t oldMask = ::umask(0);
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = temp.path() / "home" / "share" / "data";
+    EXPECT_EQ(ph::app::Run(options), 0);
+    ::umask(oldMask);
+    for (const auto& folder :
+         {options.dataDir, options.dataDir.parent_path(), options.dataDir.parent_path().parent_path()}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+
+    // A later start removes what a killed run left between a write and its rename.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const auto stale =
+        options.dataDir / "NativeData" / ("EnergyData.json.tmp-" + std::to_string(child) + "-0");
+    std::filesystem::create_directories(stale.parent_path());
+    std::ofstream(stale) << "{";
+    std::ofstream(options.dataDir / "NativeData" / "EnergyData.json") << "{}";
+    console.Clear();
+    EXPECT_EQ(ph::app::Run(options), 0);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / "NativeData" / "EnergyData.json"));
+    bool reported = false;
+    for (const auto& line : console.Lines()) {
+        if (line.text ==
+            "Removed 1 unfinished temporary files from the data folder " + options.dataDir.string())
+            reported = true;
+    }
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(AppRunTest, ContentFolderBecomesTheContentRoot) {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/TempFolder.h"
 
@@ -32,6 +34,20 @@ std::set<std::string> Names(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
+}
+
+// The id of a process that has ended (a child that exited at once and was reaped).
+long DeadPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return static_cast<long>(child);
+}
+
+void Touch(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "partial";
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -129,6 +145,67 @@ TEST_F(AtomicFileTest, ConcurrentWritersEachLeaveAWholeFile) {
     const std::string last = Contents(file);
     EXPECT_NE(std::find(contents.begin(), contents.end(), last), contents.end());
     EXPECT_EQ(Names(temp.path()), std::set<std::string>{"shared.txt"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AtomicFileTest, StaleTemporaryFilesGoAndEverythingElseStays) {
+    const std::string dead = std::to_string(DeadPid());
+    const std::string self = std::to_string(::getpid());
+    const fs::path data = temp.path() / "data";
+    const fs::path outside = temp.path() / "outside";
+
+    const std::vector<fs::path> stale = {data / ("save.json.tmp-" + dead + "-0"),
+                                         data / "sub" / "deeper" / ("Record.json.tmp-" + dead + "-17"),
+                                         data / ("a.tmp-1-2.tmp-" + dead + "-3")};
+    std::vector<fs::path> kept = {
+        data / "save.json",
+        data / ("settings.json.tmp-" + self + "-3"),  // a write of this process in progress
+        data / "other.json.tmp-1-0",                  // a live process's
+        data / ("save.json.tmp-" + dead),
+        data / ("save.json.tmp-" + dead + "-"),
+        data / "save.json.tmp--1",
+        data / (".tmp-" + dead + "-1"),
+        data / ("save.json.tmp-" + dead + "-1.bak"),
+        data / ("save.json.TMP-" + dead + "-1"),
+        data / ("save.json.tmp-0" + dead + "-1"),
+        data / ("save.json.tmp-" + dead + "-01"),
+        data / ("save.json.tmp-+" + dead + "-1"),
+        data / ("save.json.tmp-" + dead + "-1-2"),
+        data / "save.json.tmp-99999999999-1",
+        data / ("dir.tmp-" + dead + "-2") / "inner.json",
+        outside / ("victim.json.tmp-" + dead + "-6"),
+        outside / "folder" / ("victim.json.tmp-" + dead + "-7"),
+    };
+    for (const auto& f : stale) Touch(f);
+    for (const auto& f : kept) Touch(f);
+    fs::create_directories(data / ("empty.tmp-" + dead + "-4"));  // a folder, not a file
+    // Links with our pattern or into a folder with stale files: neither they nor their targets go.
+    fs::create_symlink(outside / ("victim.json.tmp-" + dead + "-6"), data / ("link.json.tmp-" + dead + "-5"));
+    fs::create_directory_symlink(outside / "folder", data / "sub" / "outlink");
+
+    const auto result = AtomicFile::RemoveStaleTemporaries(data);
+    EXPECT_EQ(result.errors, std::vector<std::string>{});
+    EXPECT_EQ(std::set<fs::path>(result.removed.begin(), result.removed.end()),
+              std::set<fs::path>(stale.begin(), stale.end()));
+    for (const auto& f : stale) EXPECT_FALSE(fs::exists(f)) << f;
+    for (const auto& f : kept) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::is_directory(data / ("empty.tmp-" + dead + "-4")));
+    EXPECT_TRUE(fs::is_symlink(data / ("link.json.tmp-" + dead + "-5")));
+    EXPECT_TRUE(fs::is_symlink(data / "sub" / "outlink"));
+
+    // A temporary file that a real interrupted write left is of this process: it stays until a
+    // later run opens the folder.
+    AtomicFile::SetFailPointForTests(AtomicFile::FailPoint::CrashBeforeRename);
+    EXPECT_FALSE(AtomicFile::Write(data / "save.json", std::string_view("new")));
+    EXPECT_TRUE(AtomicFile::RemoveStaleTemporaries(data).removed.empty());
+
+    // A folder that cannot be read is reported, not thrown.
+    const auto missing = AtomicFile::RemoveStaleTemporaries(temp.path() / "missing");
+    ASSERT_EQ(missing.errors.size(), 1u);
+    EXPECT_NE(missing.errors[0].find((temp.path() / "missing").string()), std::string::npos);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct Recorder {
     void Tick() {
         *log += name;
         if (removeOnCall) tools->RemoveUpdateFunction(removeOnCall->Fn());
-        if (addOnCall) tools->AddUpdateFunction(addOnCall->Fn());
+        // Bounded, so a walk that calls a re-added function again still ends.
+        if (addOnCall && log->size() < 64) tools->AddUpdateFunction(addOnCall->Fn());
     }
     CoroutineTools::Action Fn() { return {this, &Recorder::Tick}; }
 };
@@ -77,6 +78,37 @@ TEST_F(CoroutineToolsTest, RemovalsAndAdditionsDuringTheWalk) {
     EXPECT_EQ(log, "ABDABD");
 }
 
+TEST_F(CoroutineToolsTest, AFunctionRemovedAndAddedAgainDuringTheWalkRunsOncePerFrame) {
+    struct Case {
+        const char* what;
+        Recorder* remover;  // removes A and adds it again when called
+        const char* twoFrames;
+    };
+    const std::vector<Case> cases = {
+        // A goes to the end of the list; it has run in the first frame already.
+        {"A itself", &a, "ABCBCA"},
+        // B takes A out after A ran, then puts it back; in the second frame B does so before A's turn.
+        {"B after A ran", &b, "ABCBCA"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        log.clear();
+        Recorder& remover = *test.remover;
+        remover.removeOnCall = &a;
+        remover.addOnCall = &a;
+        tools->AddUpdateFunction(a.Fn());
+        tools->AddUpdateFunction(b.Fn());
+        tools->AddUpdateFunction(c.Fn());
+        Frames(1);
+        EXPECT_EQ(log, std::string(test.twoFrames).substr(0, 3));
+        Frames(1);
+        EXPECT_EQ(log, test.twoFrames);
+        EXPECT_EQ(tools->UpdateFunctionCount(), 3);
+        remover.removeOnCall = remover.addOnCall = nullptr;
+        for (Recorder* r : {&a, &b, &c}) tools->RemoveUpdateFunction(r->Fn());
+    }
+}
+
 TEST_F(CoroutineToolsTest, QueuedActionsRunOnePerFrameInOrderAndSurviveFailures) {
     std::vector<int> seen;
     std::thread worker([&] {
@@ -107,6 +139,36 @@ TEST_F(CoroutineToolsTest, PollingFunctionsRunUntilTheyFinish) {
     tools->AddAction(CoroutineTools::MyAction::Make(&key, [&calls] { return ++calls == 3; }));
     Frames(6);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(CoroutineToolsTest, AThrowingPollerEndsAloneWhateverItThrows) {
+    int before = 0, after = 0, throwsInt = 0, throwsError = 0;
+    int k1 = 0, k2 = 0, k3 = 0, k4 = 0;
+    tools->AddAction(CoroutineTools::MyAction::Make(&k1, [&before] { return ++before == 5; }));
+    tools->AddAction(CoroutineTools::MyAction::Make(&k2, [&throwsInt]() -> bool {
+        ++throwsInt;
+        throw 42;
+    }));
+    tools->AddAction(CoroutineTools::MyAction::Make(&k3, [&throwsError]() -> bool {
+        if (++throwsError == 2) throw std::runtime_error("bad poll");
+        return false;
+    }));
+    tools->AddAction(CoroutineTools::MyAction::Make(&k4, [&after] { return ++after == 5; }));
+    Frames(8);
+    EXPECT_EQ(before, 5);
+    EXPECT_EQ(after, 5);  // the pollers behind the throwing ones were called every frame
+    EXPECT_EQ(throwsInt, 1);
+    EXPECT_EQ(throwsError, 2);
+    const auto errors = console.Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("unknown error"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("bad poll"), std::string::npos) << errors[1];
+
+    // The pump itself lives on.
+    int later = 0;
+    tools->AddAction(CoroutineTools::MyAction::Make(&k1, [&later] { return ++later == 2; }));
+    Frames(3);
+    EXPECT_EQ(later, 2);
 }
 
 class DelayedCallTest : public test_support::EngineTest {

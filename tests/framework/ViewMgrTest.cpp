@@ -75,18 +75,18 @@ protected:
         auto& reg = engine::ComponentRegistry::Instance();
         reg.Register<ViewA>("TestView1");
         reg.Register<ViewB>("TestView2");
-        ViewMgr::RegisterViewClass<ViewA>();
-        ViewMgr::RegisterViewClass<ViewB>();
         for (ViewCounts* c : {&ViewA::counts, &ViewB::counts}) *c = {};
         ViewA::keep = ViewB::keep = true;
-        ViewA::preCache = ViewB::preCache = false;
+        ViewA::preCache = ViewB::preCache = false;  // before registering: the registry keeps the flag
+        ViewMgr::RegisterViewClass<ViewA>();
+        ViewMgr::RegisterViewClass<ViewB>();
         ViewA::show = ViewB::show = EViewShow::Scale;
         ViewA::close = ViewB::close = EViewClose::Scale;
         ViewMgr::disableBack = false;
         ViewMgr::SetTemplateLoader([this](const std::string& key, auto done) {
             ++loads;
             if (deferLoads) {
-                waiting.push_back([key, done] { done(TemplateOf(key)); });
+                waiting.push_back([this, key, done] { done(failLoads ? nullptr : TemplateOf(key)); });
             } else {
                 done(failLoads ? nullptr : TemplateOf(key));
             }
@@ -108,6 +108,11 @@ protected:
         engine::Input::InjectKey(engine::KeyCode::Escape, true);
         Frames(1);
         engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    }
+    // Instances of a view class in the scene, parked or not.
+    template <typename T>
+    static std::size_t Instances() {
+        return engine::FindObjectsOfType<T>(true).size();
     }
     std::vector<std::string> Screens() const {
         std::vector<std::string> out;
@@ -268,6 +273,99 @@ TEST_F(ViewMgrTest, TwoFirstShowsBeforeTheTemplateArrivesMakeOneInstance) {
     EXPECT_EQ(ViewA::counts.inits, 1);
     EXPECT_EQ(ViewA::counts.shows, 1);
     EXPECT_EQ(mgr->StackSize(), 2u);
+}
+
+TEST_F(ViewMgrTest, AShowDuringItsPreLoadJoinsTheRequest) {
+    ViewA::preCache = true;
+    ViewB::preCache = true;
+    ViewMgr::RegisterViewClass<ViewA>();
+    ViewMgr::RegisterViewClass<ViewB>();
+    deferLoads = true;
+    ViewMgr* mgr = Make();
+    ASSERT_EQ(waiting.size(), 1u);  // A's pre-load is in flight
+    int shown = 0;
+    mgr->ShowView<ViewA>(std::function<void(ViewA*)>([&](ViewA* v) { shown += v != nullptr; }));
+    mgr->ShowView<ViewA>(std::function<void(ViewA*)>([&](ViewA* v) { shown += v != nullptr; }));
+    // B is shown before its pre-load starts: the pre-load leaves it alone.
+    mgr->ShowView<ViewB>();
+    EXPECT_EQ(loads, 2);  // A's pre-load and B's show; no second request for A
+    ASSERT_EQ(waiting.size(), 2u);
+    waiting[1]();
+    waiting[0]();
+    Frames(3);
+    EXPECT_TRUE(mgr->IsCacheFinish());
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Instances<ViewA>(), 1u);
+    EXPECT_EQ(Instances<ViewB>(), 1u);
+    EXPECT_EQ(ViewA::counts.inits, 1);
+    EXPECT_EQ(ViewB::counts.inits, 1);
+    EXPECT_TRUE(mgr->IsViewShow<ViewA>());
+    EXPECT_TRUE(mgr->IsViewShow<ViewB>());
+    EXPECT_EQ(mgr->GetView<ViewA>()->transform()->parent(), mgr->ViewLayer_PopRoot.get());
+    EXPECT_EQ(mgr->StackSize(), 3u);
+}
+
+TEST_F(ViewMgrTest, AShowThatJoinedAFailedPreLoadLoadsTheTemplateItself) {
+    ViewA::preCache = true;
+    ViewMgr::RegisterViewClass<ViewA>();
+    deferLoads = true;
+    ViewMgr* mgr = Make();
+    mgr->ShowView<ViewA>();
+    ASSERT_EQ(waiting.size(), 1u);
+    failLoads = true;
+    waiting[0]();
+    failLoads = false;
+    Frames(3);
+    EXPECT_TRUE(mgr->IsCacheFinish());
+    ASSERT_EQ(waiting.size(), 2u);  // the show's own request
+    waiting[1]();
+    EXPECT_TRUE(mgr->IsViewShow<ViewA>());
+    EXPECT_EQ(Instances<ViewA>(), 1u);
+}
+
+TEST_F(ViewMgrTest, AViewShownWhileShownLeavesNoEntryWhenItCloses) {
+    struct Case {
+        const char* what;
+        bool keep;
+        bool bBetween;  // B is shown between the two shows of A
+    };
+    for (const Case& c : std::vector<Case>{{"A twice", true, false},
+                                           {"A twice, destroyed on close", false, false},
+                                           {"A, B, A", true, true},
+                                           {"A, B, A, destroyed on close", false, true}}) {
+        SCOPED_TRACE(c.what);
+        ViewA::keep = c.keep;
+        ViewMgr* mgr = Make();
+        mgr->ShowView<ViewA>();
+        if (c.bBetween) mgr->ShowView<ViewB>();
+        Frames(40);
+        mgr->ShowView<ViewA>();  // already shown: pushed, the view ignores it
+        EXPECT_EQ(mgr->StackSize(), c.bBetween ? 3u : 2u);
+        mgr->CloseView<ViewA>();
+        Frames(40);
+        EXPECT_EQ(mgr->StackSize(), c.bBetween ? 1u : 0u);
+        EXPECT_EQ(ViewMgr::GetTopView(), c.bBetween ? mgr->GetView<ViewB>() : nullptr);
+        if (c.bBetween) {
+            mgr->CloseView<ViewB>();
+            Frames(40);
+            EXPECT_EQ(mgr->StackSize(), 0u);
+        }
+        engine::Destroy(mgr->gameObject());
+        Frames(1);
+    }
+
+    // A view that its own close action shows again keeps the one entry of that new showing.
+    ViewA::keep = true;
+    ViewMgr* mgr = Make();
+    mgr->ShowView<ViewA>([mgr] { mgr->ShowView<ViewA>(); });
+    Frames(40);
+    mgr->ShowView<ViewA>();
+    mgr->CloseView<ViewA>();
+    Frames(40);
+    EXPECT_TRUE(mgr->IsViewShow<ViewA>());
+    EXPECT_EQ(mgr->StackSize(), 1u);
+    EXPECT_EQ(ViewMgr::GetTopView(), mgr->GetView<ViewA>());
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include "engine/core/Application.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <system_error>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/core/AppState.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -22,6 +28,27 @@ struct Paths {
 Paths& P() {
     static Paths p;
     return p;
+}
+
+// Makes `path` and its missing parents; each folder made here is for its user only (0700, less the
+// umask). Folders that exist keep their permissions.
+std::error_code MakeUserFolders(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {};
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path p = path; !p.empty(); p = p.parent_path()) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(p, ec))) break;
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), S_IRWXU) == 0) continue;
+        const int err = errno;
+        if (err == EEXIST && std::filesystem::is_directory(*it, ec)) continue;  // made meanwhile
+        return {err, std::generic_category()};
+    }
+    if (!std::filesystem::is_directory(path, ec)) return std::make_error_code(std::errc::not_a_directory);
+    return {};
 }
 
 std::atomic<NetworkReachability> gReachability{NetworkReachability::ReachableViaLocalAreaNetwork};
@@ -46,20 +73,28 @@ std::string Application::persistentDataPath() {
 }
 
 bool Application::SetPersistentDataPath(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
+    std::error_code ec = MakeUserFolders(path);
     if (ec) {
         Console::LogError("Cannot create the data folder " + path.string() + ": " + ec.message());
         return false;
     }
     std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    Paths& p = P();
-    std::lock_guard lock(p.mutex);
-    p.persistent = (ec ? path : absolute).lexically_normal();
     // No trailing separator: callers append "/Name" themselves.
-    std::string text = p.persistent.string();
+    std::string text = (ec ? path : absolute).lexically_normal().string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
-    p.persistent = text;
+    {
+        Paths& p = P();
+        std::lock_guard lock(p.mutex);
+        p.persistent = text;
+    }
+
+    // Writes that a killed process never finished leave their temporary files; clear them now.
+    const AtomicFile::CleanupResult cleanup = AtomicFile::RemoveStaleTemporaries(text);
+    if (!cleanup.removed.empty()) {
+        Console::Log("Removed " + std::to_string(cleanup.removed.size()) +
+                     " unfinished temporary files from the data folder " + text);
+    }
+    for (const std::string& error : cleanup.errors) Console::LogWarning(error);
     return true;
 }
 

@@ -10,9 +10,11 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class Application {
 public:
-    // The persistent data folder (created on demand by SetPersistentDataPath).
+    // The persistent data folder (made by SetPersistentDataPath).
     static std::string persistentDataPath();
-    // Sets and creates the persistent data folder. Returns false (and logs) when it cannot be made.
+    // Sets and opens the persistent data folder: makes it when missing, for its user only (0700,
+    // its missing parents too), and removes the temporary files that killed writers left in it
+    // (AtomicFile::RemoveStaleTemporaries). Returns false (and logs) when it cannot be made.
     static bool SetPersistentDataPath(const std::filesystem::path& path);
     // The default persistent folder: $XDG_DATA_HOME/picture-hunt, else ~/.local/share/picture-hunt.
     static std::filesystem::path DefaultPersistentDataPath();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,26 @@ namespace fs = std::filesystem;
 
 std::atomic<AtomicFile::FailPoint> gFailPoint{AtomicFile::FailPoint::None};
 std::atomic<unsigned long> gCounter{0};
+
+constexpr std::string_view kTempMarker = ".tmp-";
+
+// A plain decimal number: digits only, no leading zero (but "0" itself), at most `maxDigits`.
+bool ParseDecimal(std::string_view text, std::size_t maxDigits, unsigned long long* value) {
+    if (text.empty() || text.size() > maxDigits || (text.size() > 1 && text.front() == '0')) return false;
+    unsigned long long v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    *value = v;
+    return true;
+}
+
+// Whether a process with this id runs (ours or another user's).
+bool IsLiveProcess(long pid) {
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 std::string Reason(int err) {
     return std::error_code(err, std::generic_category()).message();
@@ -130,6 +151,49 @@ AtomicFile::Result AtomicFile::Write(const fs::path& target, std::span<const std
 AtomicFile::Result AtomicFile::Write(const fs::path& target, std::string_view data,
                                      fs::perms permissions) noexcept {
     return Write(target, std::as_bytes(std::span(data.data(), data.size())), permissions);
+}
+
+bool AtomicFile::IsTemporaryName(std::string_view fileName, long* pid) noexcept {
+    const std::size_t marker = fileName.rfind(kTempMarker);
+    if (marker == std::string_view::npos || marker == 0) return false;
+    const std::string_view rest = fileName.substr(marker + kTempMarker.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return false;
+    unsigned long long processId = 0;
+    unsigned long long counter = 0;
+    // A pid_t is 32 bits (at most 10 digits); the counter is an unsigned long (at most 20).
+    if (!ParseDecimal(rest.substr(0, dash), 10, &processId) || processId == 0 || processId > 0x7FFFFFFFull)
+        return false;
+    if (!ParseDecimal(rest.substr(dash + 1), 20, &counter)) return false;
+    if (pid != nullptr) *pid = static_cast<long>(processId);
+    return true;
+}
+
+AtomicFile::CleanupResult AtomicFile::RemoveStaleTemporaries(const fs::path& folder) noexcept {
+    CleanupResult result;
+    try {
+        std::error_code ec;
+        // Links to folders are not followed: the walk stays inside `folder`.
+        fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            const fs::directory_entry& entry = *it;
+            long pid = 0;
+            if (!IsTemporaryName(entry.path().filename().string(), &pid)) continue;
+            std::error_code statusError;
+            // The entry itself, not what a link points to.
+            if (!fs::is_regular_file(entry.symlink_status(statusError)) || statusError) continue;
+            if (IsLiveProcess(pid)) continue;
+            if (::unlink(entry.path().c_str()) == 0) {
+                result.removed.push_back(entry.path());
+            } else if (errno != ENOENT) {
+                result.errors.push_back("Cannot remove " + entry.path().string() + ": " + Reason(errno));
+            }
+        }
+        if (ec) result.errors.push_back("Cannot read the folder " + folder.string() + ": " + ec.message());
+    } catch (const std::exception& e) {
+        result.errors.push_back("Cannot clear the temporary files of " + folder.string() + ": " + e.what());
+    }
+    return result;
 }
 
 void AtomicFile::SetFailPointForTests(FailPoint point) noexcept {

@@ -17,7 +17,15 @@ void CoroutineTools::Awake() {
 void CoroutineTools::AddUpdateFunction(const Action& action) {
     const bool present = std::any_of(updateFunction.begin(), updateFunction.end(),
                                      [&](const Entry& e) { return e.live && e.action == action; });
-    if (!present) updateFunction.push_back({action, true});
+    if (!present) {
+        // A function that removed itself (or was removed) after its call in this walk and comes
+        // back is not called a second time in the same frame.
+        const bool ranThisWalk =
+            walking_ && std::any_of(updateFunction.begin(), updateFunction.end(), [&](const Entry& e) {
+                return !e.live && e.calledInWalk == walk_ && e.action == action;
+            });
+        updateFunction.push_back({action, true, ranThisWalk ? walk_ : 0});
+    }
     RefreshUpdateFunctionCount();
 }
 
@@ -43,7 +51,8 @@ void CoroutineTools::RefreshUpdateFunctionCount() {
 
 void CoroutineTools::Update() {
     // Every function registered when the walk starts and still registered when its turn comes is
-    // called exactly once; functions added during the walk are reached in the same frame.
+    // called exactly once; functions added during the walk are reached in the same frame, except
+    // one that already ran in it.
     struct WalkScope {
         CoroutineTools& self;
         explicit WalkScope(CoroutineTools& s) : self(s) { self.walking_ = true; }
@@ -52,9 +61,12 @@ void CoroutineTools::Update() {
             self.Compact();
         }
     } scope(*this);
+    ++walk_;
     for (i = 0; i < updateFunction.size(); ++i) {
         Entry& entry = updateFunction[i];
-        if (entry.live) entry.action();
+        if (!entry.live || entry.calledInWalk == walk_) continue;
+        entry.calledInWalk = walk_;
+        entry.action();
     }
 }
 
@@ -107,8 +119,12 @@ engine::Routine CoroutineTools::PollingPump() {
             try {
                 finished = action();
             } catch (const std::exception& e) {
-                // A failing poller is ended like a failing routine, so it does not fail every frame.
+                // A failing poller is ended like a failing routine, so it does not fail every frame;
+                // the pump and the other pollers go on.
                 GameLog::LogError(std::string("Polling action failed: ") + e.what());
+                finished = true;
+            } catch (...) {
+                GameLog::LogError("Polling action failed with an unknown error");
                 finished = true;
             }
             if (finished) {

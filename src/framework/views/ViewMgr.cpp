@@ -116,23 +116,42 @@ engine::Routine ViewMgr::CacheView() {
     _cacheCount = static_cast<int>(marked.size());
     if (_cacheCount == 0) _isCacheFinish = true;
     for (const ViewClass* c : marked) {
-        auto result = std::make_shared<std::shared_ptr<const engine::Prefab>>();
-        auto completed = std::make_shared<bool>(false);
-        Loader()(c->attribute.ViewAssetKey, [result, completed](std::shared_ptr<const engine::Prefab> p) {
-            *result = std::move(p);
-            *completed = true;
-        });
-        co_await engine::WaitUntil([completed] { return *completed; });
-        // A pre-load that fails counts as done, so start-up never waits for ever.
-        try {
-            if (*result == nullptr) throw std::runtime_error(c->className + "界面资源加载异常");
-            ViewBase* view = MakeInstance(*c, **result, LayerRoot(EViewLayer::CacheLayer));
-            _cacheViewDict[c->type] = view;
-        } catch (const std::exception& e) {
-            GameLog::LogError(std::string("ViewMgr pre-load: ") + e.what());
+        // A class that a show has loaded (or is loading) already needs no parked instance.
+        if (Loaded(c->type) != nullptr || _pendingLoads.contains(c->type)) {
+            ReduceCacheCount();
+            continue;
         }
-        ReduceCacheCount();
+        auto completed = std::make_shared<bool>(false);
+        engine::Ref<ViewMgr> self(this);
+        _preloadInFlight = c->type;
+        Loader()(c->attribute.ViewAssetKey,
+                 [self, copy = *c, completed](std::shared_ptr<const engine::Prefab> prefab) {
+                     *completed = true;
+                     if (self) self->ParkPreloaded(copy, std::move(prefab));
+                 });
+        co_await engine::WaitUntil([completed] { return *completed; });
     }
+}
+
+void ViewMgr::ParkPreloaded(const ViewClass& c, std::shared_ptr<const engine::Prefab> prefab) {
+    _preloadInFlight = typeid(void);
+    // Shows of this class that came while the request was in flight.
+    std::vector<Callback> joined;
+    if (auto it = _pendingLoads.find(c.type); it != _pendingLoads.end()) {
+        joined = std::move(it->second);
+        _pendingLoads.erase(it);
+    }
+    // A pre-load that fails counts as done, so start-up never waits for ever.
+    try {
+        if (prefab == nullptr) throw std::runtime_error(c.className + "界面资源加载异常");
+        _cacheViewDict[c.type] = MakeInstance(c, *prefab, LayerRoot(EViewLayer::CacheLayer));
+    } catch (const std::exception& e) {
+        GameLog::LogError(std::string("ViewMgr pre-load: ") + e.what());
+    }
+    ReduceCacheCount();
+    // The joined shows take the parked instance (the first one initialises it); when the pre-load
+    // failed they load the template themselves.
+    for (auto& cb : joined) LoadView(c, std::move(cb));
 }
 
 void ViewMgr::ReduceCacheCount() {
@@ -161,6 +180,8 @@ void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
     auto& waiting = _pendingLoads[c.type];
     waiting.push_back(std::move(callback));
     if (waiting.size() > 1) return;
+    // The pre-load of this class is on its way: it hands its instance over when it arrives.
+    if (c.type == _preloadInFlight) return;
     engine::Ref<ViewMgr> self(this);
     const ViewClass copy = c;
     Loader()(c.attribute.ViewAssetKey, [self, copy](std::shared_ptr<const engine::Prefab> prefab) {
@@ -231,13 +252,18 @@ void ViewMgr::RemoveView(ViewBase* t, bool dontDestory) {
         if (entry.find && entry.find(*t->gameObject()) == t) c = &entry;
     }
     const std::type_index type = c ? c->type : std::type_index(typeid(*t));
+    // Shown again by its own close action (which pushed it again).
+    const bool shownAgain = t->IsActived();
     if (!dontDestory) {
         _loadedViewDict.erase(type);
         _cacheViewDict.erase(type);
         engine::Destroy(t->gameObject());
     }
     if (!_showViewStack.empty() && _showViewStack.back().get() == t) {
-        _showViewStack.pop_back();
+        // Every entry of the view goes, also those of shows that came while it was shown already
+        // (they stand for the showing that has ended); a view shown again keeps one, on top.
+        std::erase_if(_showViewStack, [t](const engine::Ref<ViewBase>& r) { return r.get() == t; });
+        if (shownAgain) _showViewStack.emplace_back(t);
         ClearStackTopCloseView();
         if (!_showViewStack.empty()) {
             if (ViewBase* top = _showViewStack.back().get()) ReportScreen(top);

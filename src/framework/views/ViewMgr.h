@@ -127,19 +127,29 @@ private:
     engine::Transform* LayerRoot(EViewLayer layer) const;
     ViewBase* MakeInstance(const ViewClass& c, const engine::Prefab& prefab, engine::Transform* parent);
     engine::Routine CacheView();
+    // Parks a pre-loaded instance of `c` and hands it to the shows that joined its request.
+    void ParkPreloaded(const ViewClass& c, std::shared_ptr<const engine::Prefab> prefab);
     void ReduceCacheCount();
     void ClearStackTopCloseView();
     static void ReportScreen(ViewBase* v);
     static TemplateLoader& Loader();
     static std::vector<ViewClass>& MutableRegistry();
 
+    // The root of each layer.
     std::unordered_map<EViewLayer, engine::Ref<engine::Transform>> _viewLayerDict;
+    // The live, initialised instance of each class.
     std::unordered_map<std::type_index, engine::Ref<ViewBase>> _loadedViewDict;
+    // The shown views, top last (a view stands in it once per show).
     std::vector<engine::Ref<ViewBase>> _showViewStack;
+    // Pre-loaded instances not shown yet, parked under the cache layer.
     std::unordered_map<std::type_index, engine::Ref<ViewBase>> _cacheViewDict;
-    // Shows waiting for a template that is being loaded, per class.
+    // Shows waiting for a template that is being loaded (by a show or by the pre-load), per class.
     std::unordered_map<std::type_index, std::vector<Callback>> _pendingLoads;
+    // The class whose pre-load request is in flight (void when none): shows of it join that request.
+    std::type_index _preloadInFlight = typeid(void);
+    // Whether pre-loading has completed.
     bool _isCacheFinish = false;
+    // Pre-loads still to complete.
     int _cacheCount = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Application.h"
 
@@ -13,11 +15,31 @@ CrashReporter& CrashReporter::Instance() {
 }
 
 void CrashReporter::Append(std::string_view kind, std::string_view text) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    const auto dir = std::filesystem::path(engine::Application::persistentDataPath()) / "sdk" / "cloud";
-    std::filesystem::create_directories(dir, ec);
-    std::ofstream out(dir / "crash_reports.log", std::ios::app);
-    if (out) out << kind << ' ' << text << '\n';
+    const auto dir = fs::path(engine::Application::persistentDataPath()) / "sdk" / "cloud";
+    fs::create_directories(dir, ec);
+    const fs::path file = dir / kLogFileName;
+
+    std::string line;
+    line.reserve(kind.size() + text.size() + 2);
+    line.append(kind).append(1, ' ').append(text);
+    // A line longer than the cap is cut to it (maxLogBytes_ is never 0).
+    if (line.size() + 1 > maxLogBytes_) line.resize(static_cast<std::size_t>(maxLogBytes_ - 1));
+    line += '\n';
+
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > 0 && size + line.size() > maxLogBytes_) {
+        // One old copy is kept: the rename replaces the previous one.
+        fs::rename(file, dir / kOldLogFileName, ec);
+    }
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (out) out << line;
+}
+
+void CrashReporter::SetMaxLogBytes(std::uintmax_t bytes) {
+    std::lock_guard lock(mutex_);
+    maxLogBytes_ = bytes == 0 ? kMaxLogBytes : bytes;
 }
 
 void CrashReporter::Log(std::string_view line) {
