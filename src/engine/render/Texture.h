@@ -1,7 +1,8 @@
 #pragma once
-// A picture in memory, ready to draw. The pixels stay in an SDL surface owned by the texture, so
-// textures can be decoded on any thread before a renderer exists; each renderer uploads a texture
-// the first time it draws it and keeps the upload while the texture lives.
+// A picture in memory, ready to draw. The pixels stay in an SDL surface owned by the texture, in
+// the layout renderers upload as they are (PngDecoder::kPixelFormat, ARGB8888), so textures can be
+// decoded on any thread before a renderer exists; each renderer uploads a texture the first time
+// it draws it and keeps the upload while the texture lives.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,23 +30,28 @@ public:
     // A texture holding a copy of a picture; null for an empty picture.
     static std::shared_ptr<Texture> FromImage(const Image& image, std::string name);
 
-    Texture(Key, SurfaceHandle surface, std::string name);
+    // `surface` holds PngDecoder::kPixelFormat pixels.
+    Texture(Key, SurfaceHandle surface, bool opaque, std::string name);
 
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     // Distinct for every texture made in this run (renderers key their uploads by it).
     std::uint64_t id() const { return id_; }
-    // The pixels, RGBA in memory order. Read-only once the texture is shared.
+    // True when no pixel can be transparent, as decided when the texture was made: for a PNG, no
+    // alpha channel and no transparent palette entry or colour key; for a picture in memory, every
+    // alpha 255. Renderers draw such textures without blending unless they are faded.
+    bool opaque() const { return opaque_; }
+    // The pixels as PngDecoder::kPixelFormat. Read-only once the texture is shared.
     SDL_Surface* surface() const { return surface_.get(); }
     // A copy of the pixels.
     Image ReadPixels() const;
 
 private:
-    static std::shared_ptr<Texture> FromSurface(SurfaceHandle decoded, std::string name);
-
-    // The pixels as RGBA32, owned.
+    // The pixels as PngDecoder::kPixelFormat, owned.
     SurfaceHandle surface_;
+    // No pixel can be transparent (see opaque()).
+    bool opaque_ = false;
     // The name in messages (a file's stem, or the name given).
     std::string name_;
     // The size in pixels.
