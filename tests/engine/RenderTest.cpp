@@ -93,6 +93,43 @@ TEST_F(RenderTest, ColourTintsAndAlphaBlendsOverWhatIsBelow) {
     EXPECT_TRUE(Near(At(140, 100), {128, 128, 255, 255})) << Show(At(140, 100));
 }
 
+TEST_F(RenderTest, OpaqueTexturesAtFullAlphaAreCopiedAndEverythingElseBlends) {
+    // A PNG with an alpha channel counts as transparent even when every pixel is opaque.
+    const std::filesystem::path file = dataDir.path() / "opaque-rgba.png";
+    WritePng(file, kGreen, 100, 100);
+    engine::Image holed(100, 100, kRed);
+    holed.SetPixel(99, 99, {255, 0, 0, 200});
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Texture> texture;
+        float alpha;
+        bool opaque;
+        bool blended;
+        Color32 seen;
+    };
+    const std::vector<Case> cases{
+        {"opaque", Solid(kRed), 1, true, false, kRed},
+        {"opaque, faded", Solid(kRed), 0.5f, true, true, {128, 0, 128, 255}},
+        {"one pixel not opaque", engine::Texture::FromImage(holed, "holed"), 1, false, true, kRed},
+        {"a PNG with alpha", engine::Texture::Load(file), 1, false, true, kGreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.texture, nullptr);
+        EXPECT_EQ(c.texture->opaque(), c.opaque);
+        auto* below = SpriteObject(Solid(kBlue), {0, 0, 1});
+        auto* sprite = SpriteObject(c.texture, {0, 0, 0});
+        sprite->color.a = c.alpha;
+        Draw();
+        EXPECT_TRUE(Near(At(100, 100), c.seen)) << Show(At(100, 100));
+        EXPECT_EQ(renderer->lastFrameDrawCount(), 2);
+        // The blue one below is opaque too.
+        EXPECT_EQ(renderer->lastFrameBlendedDrawCount(), c.blended ? 1 : 0);
+        engine::DestroyImmediate(below->gameObject());
+        engine::DestroyImmediate(sprite->gameObject());
+    }
+}
+
 TEST_F(RenderTest, InactiveDisabledAndInvisibleSpritesAreNotDrawn) {
     auto* inactive = SpriteObject(Solid(kRed), {-3, 0, 0});
     inactive->gameObject()->SetActive(false);

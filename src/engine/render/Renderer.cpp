@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -92,7 +93,6 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
     if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return it->second.texture.get();
     TextureHandle uploaded(SDL_CreateTextureFromSurface(renderer_.get(), texture.surface()));
     if (uploaded) {
-        SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(uploaded.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     } else {
         // Kept as a failed upload, so the error shows once per texture.
@@ -121,8 +121,13 @@ void Renderer::Draw(const Quad& q) {
     const SDL_FRect dest{q.position.x - center.x, static_cast<float>(logical_.y) - q.position.y - center.y,
                          q.size.x, q.size.y};
 
+    const std::uint8_t alpha = ToByte(q.color.a);
     SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(q.color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque texture drawn at full alpha covers what is below whatever the blending, so it is
+    // copied: the same pixels at a fraction of the cost in software.
+    const bool blend = !q.texture->opaque() || alpha != 255;
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (q.angle == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_.get(), texture, &source, &dest);
@@ -132,6 +137,7 @@ void Renderer::Draw(const Quad& q) {
                           static_cast<SDL_RendererFlip>(flip));
     }
     ++frameDraws_;
+    if (blend) ++frameBlendedDraws_;
 }
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
@@ -150,17 +156,20 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
     if (sdlTexture != nullptr) {
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
+        // The vertices' colours may fade it.
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_.get(), sdlTexture, converted.data(), static_cast<int>(count), nullptr, 0);
     ++frameDraws_;
+    ++frameBlendedDraws_;
 }
 
 void Renderer::Present() {
     BeforePresent();
     SDL_RenderPresent(renderer_.get());
-    lastFrameDraws_ = frameDraws_;
-    frameDraws_ = 0;
+    lastFrameDraws_ = std::exchange(frameDraws_, 0);
+    lastFrameBlendedDraws_ = std::exchange(frameBlendedDraws_, 0);
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 

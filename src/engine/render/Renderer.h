@@ -74,9 +74,11 @@ public:
     void Clear(Color color);
     // Fills a rectangle of screen pixels; blended by alpha, or written as it is with blend false.
     void FillRect(const Rect& screenRect, Color color, bool blend = true);
+    // Draws a textured quad. An opaque texture (Texture::opaque) at full alpha is copied without
+    // blending, which gives the same pixels and costs far less in software; anything else blends.
     void Draw(const Quad& quad);
     // Draws triangles, three vertices each (a trailing one or two are ignored), textured, or in
-    // plain colour with a null texture.
+    // plain colour with a null texture; always blended.
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices);
     // Limits drawing to a rectangle of screen pixels, or lifts the limit.
     void SetClipRect(const std::optional<Rect>& screenRect);
@@ -90,8 +92,10 @@ public:
 
     // Textures uploaded to this renderer and still alive.
     std::size_t cachedTextureCount() const { return uploads_.size(); }
-    // Quads drawn in the last presented frame.
+    // Quads and triangle lists drawn in the last presented frame.
     int lastFrameDrawCount() const { return lastFrameDraws_; }
+    // Those of them drawn with blending: every one but opaque textures at full alpha (see Draw).
+    int lastFrameBlendedDrawCount() const { return lastFrameBlendedDraws_; }
     SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
 
 protected:
@@ -109,17 +113,28 @@ private:
     void ApplyLogicalSize();
 
     struct CachedUpload {
+        // The texture uploaded; the upload is dropped once it expires.
         std::weak_ptr<const Texture> owner;
+        // The upload; null when it failed (so the failure is reported once).
         TextureHandle texture;
     };
 
+    // Keeps SDL video up while the renderer lives.
     SdlContext context_;
+    // The SDL renderer; null once released.
     RendererHandle renderer_;
+    // Uploads by texture id.
     std::unordered_map<std::uint64_t, CachedUpload> uploads_;
+    // The size drawing coordinates refer to.
     Vector2Int logical_;
+    // Linear filtering of scaled textures (else nearest pixel).
     bool smooth_ = false;
+    // Draws of the frame being drawn, and of the last presented one.
     int frameDraws_ = 0;
     int lastFrameDraws_ = 0;
+    // The blended ones among them.
+    int frameBlendedDraws_ = 0;
+    int lastFrameBlendedDraws_ = 0;
 };
 
 }  // namespace engine
