@@ -17,6 +17,12 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// The renderers alive now, in the order made. Main thread only, like SDL's renderers.
+std::vector<Renderer*>& LiveRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
 }  // namespace
 
 Renderer::Renderer(SdlContext context, RendererHandle renderer, Vector2Int logicalSize, bool smoothScaling)
@@ -25,9 +31,13 @@ Renderer::Renderer(SdlContext context, RendererHandle renderer, Vector2Int logic
       logical_(logicalSize),
       smooth_(smoothScaling) {
     ApplyLogicalSize();
+    LiveRenderers().push_back(this);
+    SDL_AddEventWatch(&Renderer::WatchEvents, this);
 }
 
 Renderer::~Renderer() {
+    SDL_DelEventWatch(&Renderer::WatchEvents, this);
+    std::erase(LiveRenderers(), this);
     ReleaseRenderer();
 }
 
@@ -89,12 +99,18 @@ void Renderer::SetClipRect(const std::optional<Rect>& r) {
     SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 
-SDL_Texture* Renderer::Upload(const Texture& texture) {
+SDL_Texture* Renderer::Upload(const Texture& texture, bool releasePixels) {
+    ForgetLostUploads();
     if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return it->second.texture.get();
-    TextureHandle uploaded(SDL_CreateTextureFromSurface(renderer_.get(), texture.surface()));
+    TextureHandle uploaded;
+    const bool hadPixels = texture.UsePixels([this, &uploaded](SDL_Surface& pixels) {
+        // The surface is in a layout SDL's renderers take as it is: one copy, no conversion.
+        uploaded.reset(SDL_CreateTextureFromSurface(renderer_.get(), &pixels));
+    });
     if (uploaded) {
         SDL_SetTextureScaleMode(uploaded.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    } else {
+        if (releasePixels) texture.ReleasePixels();
+    } else if (hadPixels) {
         // Kept as a failed upload, so the error shows once per texture.
         Console::LogError("Cannot upload the texture " + texture.name() + ": " + SDL_GetError());
     }
@@ -103,9 +119,32 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
     return raw;
 }
 
+bool Renderer::Prepare(const Texture& texture) {
+    return Upload(texture, true) != nullptr;
+}
+
+void Renderer::PrepareEverywhere(const Texture& texture) {
+    bool uploaded = !LiveRenderers().empty();
+    for (Renderer* renderer : LiveRenderers()) uploaded = renderer->Upload(texture, false) != nullptr && uploaded;
+    if (uploaded) texture.ReleasePixels();
+}
+
+std::size_t Renderer::liveCount() {
+    return LiveRenderers().size();
+}
+
+void Renderer::ForgetLostUploads() {
+    if (deviceLost_.exchange(false)) uploads_.clear();
+}
+
+int Renderer::WatchEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<Renderer*>(self)->deviceLost_ = true;
+    return 0;
+}
+
 void Renderer::Draw(const Quad& q) {
     if (q.texture == nullptr || !(q.size.x > 0) || !(q.size.y > 0)) return;
-    SDL_Texture* texture = Upload(*q.texture);
+    SDL_Texture* texture = Upload(*q.texture, true);
     if (texture == nullptr) return;
 
     SDL_Rect source{0, 0, q.texture->width(), q.texture->height()};
@@ -143,7 +182,7 @@ void Renderer::Draw(const Quad& q) {
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
     const std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
-    SDL_Texture* sdlTexture = texture != nullptr ? Upload(*texture) : nullptr;
+    SDL_Texture* sdlTexture = texture != nullptr ? Upload(*texture, true) : nullptr;
     if (texture != nullptr && sdlTexture == nullptr) return;
     std::vector<SDL_Vertex> converted(count);
     const float height = static_cast<float>(logical_.y);
@@ -166,6 +205,7 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
 }
 
 void Renderer::Present() {
+    ForgetLostUploads();
     BeforePresent();
     SDL_RenderPresent(renderer_.get());
     lastFrameDraws_ = std::exchange(frameDraws_, 0);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Console.h"
 #include "engine/render/PngDecoder.h"
@@ -15,19 +16,26 @@ std::atomic<std::uint64_t> gNextId{1};
 
 }  // namespace
 
-Texture::Texture(Key, SurfaceHandle surface, bool opaque, std::string name)
-    : surface_(std::move(surface)), opaque_(opaque), name_(std::move(name)), id_(gNextId.fetch_add(1)) {
+Texture::Texture(Key, SurfaceHandle surface, bool opaque, std::string name, std::vector<std::byte> encoded)
+    : surface_(std::move(surface)),
+      encoded_(std::move(encoded)),
+      opaque_(opaque),
+      name_(std::move(name)),
+      id_(gNextId.fetch_add(1)) {
     width_ = surface_ ? surface_->w : 0;
     height_ = surface_ ? surface_->h : 0;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    PngDecodeResult decoded = PngDecoder::DecodeFile(file);
+    PngDecodeResult failure;
+    std::optional<std::vector<std::byte>> encoded = PngDecoder::ReadFile(file, failure);
+    PngDecodeResult decoded = encoded ? PngDecoder::Decode(*encoded, file.string()) : std::move(failure);
     if (!decoded) {
         Console::LogError("Cannot load the texture " + decoded.message);
         return nullptr;
     }
-    return std::make_shared<Texture>(Key{}, std::move(decoded.surface), decoded.opaque, file.stem().string());
+    return std::make_shared<Texture>(Key{}, std::move(decoded.surface), decoded.opaque, file.stem().string(),
+                                     std::move(*encoded));
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::byte> encoded, std::string name) {
@@ -36,7 +44,8 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::byte> enco
         Console::LogError("Cannot load the texture " + decoded.message);
         return nullptr;
     }
-    return std::make_shared<Texture>(Key{}, std::move(decoded.surface), decoded.opaque, std::move(name));
+    return std::make_shared<Texture>(Key{}, std::move(decoded.surface), decoded.opaque, std::move(name),
+                                     std::vector<std::byte>(encoded.begin(), encoded.end()));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
@@ -62,11 +71,47 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
             opaque = opaque && from[3] == 0xFF;
         }
     }
-    return std::make_shared<Texture>(Key{}, std::move(surface), opaque, std::move(name));
+    return std::make_shared<Texture>(Key{}, std::move(surface), opaque, std::move(name), std::vector<std::byte>{});
+}
+
+std::size_t Texture::pixelBytes() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
+
+bool Texture::hasPixels() const {
+    std::lock_guard lock(mutex_);
+    return surface_ != nullptr;
+}
+
+bool Texture::ReleasePixels() const {
+    if (!canReleasePixels()) return false;
+    std::lock_guard lock(mutex_);
+    if (!surface_) return false;
+    surface_.reset();
+    return true;
+}
+
+bool Texture::UsePixels(const std::function<void(SDL_Surface&)>& use) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (surface_) {
+            use(*surface_);
+            return true;
+        }
+    }
+    PngDecodeResult decoded = PngDecoder::Decode(encoded_, name_);
+    if (!decoded) {
+        Console::LogError("Cannot decode the texture again: " + decoded.message);
+        return false;
+    }
+    use(*decoded.surface);
+    return true;
 }
 
 Image Texture::ReadPixels() const {
-    return surface_ ? Image::FromSurface(*surface_) : Image();
+    Image image;
+    UsePixels([&image](SDL_Surface& pixels) { image = Image::FromSurface(pixels); });
+    return image;
 }
 
 }  // namespace engine
