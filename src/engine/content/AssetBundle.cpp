@@ -1,5 +1,8 @@
 #include "engine/content/AssetBundle.h"
 
+#include <algorithm>
+#include <chrono>
+#include <coroutine>
 #include <map>
 #include <mutex>
 
@@ -8,6 +11,7 @@
 #include "engine/core/Console.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/SceneManager.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -42,7 +46,92 @@ struct Prepared {
     std::vector<AssetBundleEntry> entries;
     AssetBundleError error = AssetBundleError::None;
     std::string message;
+    // Objects decoded ahead (the pictures of an asynchronous load), by name.
+    std::unordered_map<std::string, Asset> objects;
 };
+
+// The archive of that name loaded now, if any.
+std::shared_ptr<AssetBundle> LoadedNamed(const std::string& name) {
+    std::lock_guard lock(Loaded().mutex);
+    auto it = Loaded().byName.find(name);
+    if (it == Loaded().byName.end()) return nullptr;
+    auto bundle = it->second.lock();
+    return bundle && bundle->isLoaded() ? bundle : nullptr;
+}
+
+// The picture objects of an archive decoded ahead, by name, and the textures they draw from.
+struct Pictures {
+    std::unordered_map<std::string, Asset> objects;
+    std::vector<std::shared_ptr<Texture>> textures;
+};
+
+// The picture entries of a manifest, each with the PNG it draws from (none when its atlas
+// description cannot be read), and every such PNG once (an atlas and the sprites named in it
+// share theirs).
+struct PictureList {
+    std::vector<std::pair<AssetSource, std::optional<std::string>>> sources;
+    std::vector<std::string> pngs;
+};
+
+PictureList ListPictures(const std::vector<AssetBundleEntry>& entries, const ContentReader& read) {
+    PictureList list;
+    for (const AssetBundleEntry& e : entries) {
+        if (!IsPicture(e.type)) continue;
+        AssetSource source{e.name, e.type, e.path, e.options};
+        std::optional<std::string> png = PicturePath(source, read);
+        if (png && std::find(list.pngs.begin(), list.pngs.end(), *png) == list.pngs.end()) list.pngs.push_back(*png);
+        list.sources.emplace_back(std::move(source), std::move(png));
+    }
+    return list;
+}
+
+// Reads and decodes one PNG of the archive; null when it cannot (loading an object that uses it
+// later asks again and reports why).
+std::shared_ptr<Texture> DecodePng(const ContentReader& read, const std::string& path) {
+    std::string error;
+    std::optional<std::string> bytes = read(path, error);
+    if (!bytes) return nullptr;
+    return Texture::LoadFromMemory(std::as_bytes(std::span(bytes->data(), bytes->size())),
+                                   std::filesystem::path(path).stem().string(), error);
+}
+
+// Decodes the archive's pictures on the worker pool, one job a PNG, all at once, then makes the
+// textures, sprites and atlases of them on a worker too. What fails is left out, silently: asking
+// for that object decodes it again and reports why.
+Task<Pictures> DecodePictures(std::shared_ptr<ZipReader> zip, std::vector<AssetBundleEntry> entries) {
+    const ContentReader reader = ZipContentReader(std::move(zip));
+    const auto list = std::make_shared<const PictureList>(
+        co_await RunAsync([entries = std::move(entries), reader] { return ListPictures(entries, reader); }));
+    std::vector<Task<std::shared_ptr<Texture>>> jobs;
+    jobs.reserve(list->pngs.size());
+    for (const std::string& png : list->pngs) jobs.push_back(RunAsync([reader, png] { return DecodePng(reader, png); }));
+    auto decoded = std::make_shared<DecodedTextures>();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (std::shared_ptr<Texture> texture = co_await jobs[i]) decoded->emplace(list->pngs[i], std::move(texture));
+    }
+    co_return co_await RunAsync([list, reader, decoded] {
+        Pictures pictures;
+        for (const auto& [source, png] : list->sources) {
+            if (!png || !decoded->contains(*png)) continue;
+            DecodeResult result = DecodeAsset(source, reader, decoded.get());
+            if (result.error.empty()) pictures.objects.emplace(source.name, std::move(result.asset));
+        }
+        for (const auto& [png, texture] : *decoded) pictures.textures.push_back(texture);
+        return pictures;
+    });
+}
+
+// Resumes the awaiting coroutine in the next frame's main-thread step (or destroys it, abandoned,
+// when the queue is dropped).
+struct NextMainThreadStep {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { MainThread::Post(detail::ResumeOnce(h)); }
+    void await_resume() const noexcept {}
+};
+
+// How long a load's uploads may hold the main thread in one frame before the rest wait for the
+// next frame. A picture tile takes a few milliseconds to upload in software.
+constexpr std::chrono::milliseconds kUploadSlice{6};
 
 Prepared Fail(AssetBundleError error, std::string message) {
     Prepared p;
@@ -139,6 +228,7 @@ struct AssetBundleLoader {
         }
         auto bundle =
             std::make_shared<AssetBundle>(AssetBundle::Key{}, std::move(p.zip), p.name, std::move(p.entries));
+        bundle->objects_ = std::move(p.objects);
         {
             std::lock_guard lock(Loaded().mutex);
             Loaded().byName[bundle->name()] = bundle;
@@ -181,6 +271,20 @@ AssetBundleLoadResult AssetBundle::LoadFromFile(const std::filesystem::path& fil
 
 Task<AssetBundleLoadResult> AssetBundle::LoadFromFileAsync(std::filesystem::path file) {
     Prepared prepared = co_await RunAsync([file] { return Prepare(file); });
+    // (An archive whose name is loaded fails in Finish: nothing to decode for it.)
+    if (prepared.error == AssetBundleError::None && LoadedNamed(prepared.name) == nullptr) {
+        Pictures pictures = co_await DecodePictures(prepared.zip, prepared.entries);
+        // Uploaded now, a few a frame, so that the first frame showing them does not wait.
+        auto slice = std::chrono::steady_clock::now();
+        for (const std::shared_ptr<Texture>& texture : pictures.textures) {
+            if (std::chrono::steady_clock::now() - slice >= kUploadSlice) {
+                co_await NextMainThreadStep{};
+                slice = std::chrono::steady_clock::now();
+            }
+            Renderer::PrepareEverywhere(*texture);
+        }
+        prepared.objects = std::move(pictures.objects);
+    }
     co_return AssetBundleLoader::Finish(std::move(prepared), file);
 }
 

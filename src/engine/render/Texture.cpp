@@ -39,9 +39,17 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::byte> encoded, std::string name) {
+    std::string error;
+    std::shared_ptr<Texture> texture = LoadFromMemory(encoded, std::move(name), error);
+    if (!texture) Console::LogError(error);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::byte> encoded, std::string name,
+                                                 std::string& error) {
     PngDecodeResult decoded = PngDecoder::Decode(encoded, name);
     if (!decoded) {
-        Console::LogError("Cannot load the texture " + decoded.message);
+        error = "Cannot load the texture " + decoded.message;
         return nullptr;
     }
     return std::make_shared<Texture>(Key{}, std::move(decoded.surface), decoded.opaque, std::move(name),

@@ -39,6 +39,10 @@ public:
     // The same from encoded PNG bytes in memory (copied and kept); `name` names the texture in
     // messages.
     static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::byte> encoded, std::string name);
+    // The same, with the failure given back in `error` (naming the texture) instead of written to
+    // the console.
+    static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::byte> encoded, std::string name,
+                                                   std::string& error);
     // A texture holding a copy of a picture; null for an empty picture.
     static std::shared_ptr<Texture> FromImage(const Image& image, std::string name);
 
