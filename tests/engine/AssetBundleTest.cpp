@@ -147,8 +147,10 @@ TEST_F(AssetBundleTest, AnAsyncLoadDecodesThePicturesAheadAndUploadsThemToTheLiv
         ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
         ASSERT_TRUE(load.Result()) << load.Result().message;
         auto bundle = load.Result().bundle;
-        for (const char* picture : {"tile_0", "tile_1", "icons", "shell"}) EXPECT_TRUE(bundle->IsObjectLoaded(picture)) << picture;
-        for (const char* other : {"Item", "positions", "ocean"}) EXPECT_FALSE(bundle->IsObjectLoaded(other)) << other;
+        for (const char* picture : {"tile_0", "tile_1", "icons", "shell"})
+            EXPECT_TRUE(bundle->IsObjectLoaded(picture)) << picture;
+        for (const char* other : {"Item", "positions", "ocean"})
+            EXPECT_FALSE(bundle->IsObjectLoaded(other)) << other;
 
         auto tile = bundle->LoadAsset<engine::Texture>("tile_0");
         auto atlas = bundle->LoadAsset<engine::SpriteAtlas>("icons");

@@ -63,7 +63,7 @@ struct PngSpec {
     int depth = 8;
     bool interlaced = false;
     std::vector<png_color> palette;
-    std::vector<png_byte> paletteAlpha;      // tRNS of a palette picture
+    std::vector<png_byte> paletteAlpha;     // tRNS of a palette picture
     std::optional<png_color_16> colourKey;  // tRNS of a grey or colour picture
 };
 
@@ -74,13 +74,14 @@ void AppendBytes(png_structp png, png_bytep data, std::size_t size) {
 // Holds nothing with a destructor: libpng leaves by longjmp on an error.
 bool WriteRows(png_structp png, png_infop info, const PngSpec& spec, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height), spec.depth,
-                 spec.colorType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height),
+                 spec.depth, spec.colorType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!spec.palette.empty())
         png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
     if (!spec.paletteAlpha.empty()) {
-        png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
+        png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()),
+                     nullptr);
     } else if (spec.colourKey) {
         png_color_16 key = *spec.colourKey;
         png_set_tRNS(png, info, nullptr, 0, &key);
@@ -106,17 +107,20 @@ std::string EncodePng(const PngSpec& spec, std::vector<std::vector<png_byte>>& r
 
 // Varied samples for every row of the spec: each byte a different mix of x and y.
 std::vector<std::vector<png_byte>> NoiseRows(const PngSpec& spec) {
-    const int channels = spec.colorType == PNG_COLOR_TYPE_PALETTE  ? 1
-                         : spec.colorType == PNG_COLOR_TYPE_GRAY   ? 1
-                         : spec.colorType == PNG_COLOR_TYPE_GA     ? 2
-                         : spec.colorType == PNG_COLOR_TYPE_RGB    ? 3
-                                                                   : 4;
+    const int channels = spec.colorType == PNG_COLOR_TYPE_PALETTE ? 1
+                         : spec.colorType == PNG_COLOR_TYPE_GRAY  ? 1
+                         : spec.colorType == PNG_COLOR_TYPE_GA    ? 2
+                         : spec.colorType == PNG_COLOR_TYPE_RGB   ? 3
+                                                                  : 4;
     const std::size_t rowBytes = (static_cast<std::size_t>(spec.width) * channels * spec.depth + 7) / 8;
-    std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(spec.height), std::vector<png_byte>(rowBytes));
+    std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(spec.height),
+                                            std::vector<png_byte>(rowBytes));
     for (int y = 0; y < spec.height; ++y) {
-        for (std::size_t i = 0; i < rowBytes; ++i) rows[y][i] = static_cast<png_byte>((i * 29 + y * 71 + i * y) & 0xFF);
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            rows[y][i] = static_cast<png_byte>((i * 29 + y * 71 + i * y) & 0xFF);
         if (spec.colorType == PNG_COLOR_TYPE_PALETTE && spec.depth == 8) {
-            for (auto& b : rows[y]) b = static_cast<png_byte>(b % spec.palette.size());  // only entries that exist
+            for (auto& b : rows[y])
+                b = static_cast<png_byte>(b % spec.palette.size());  // only entries that exist
         }
     }
     return rows;
@@ -125,7 +129,8 @@ std::vector<std::vector<png_byte>> NoiseRows(const PngSpec& spec) {
 std::vector<png_color> Palette(std::size_t entries) {
     std::vector<png_color> palette(entries);
     for (std::size_t i = 0; i < entries; ++i) {
-        palette[i] = {static_cast<png_byte>(i * 7), static_cast<png_byte>(255 - i * 3), static_cast<png_byte>(i * 13 + 5)};
+        palette[i] = {static_cast<png_byte>(i * 7), static_cast<png_byte>(255 - i * 3),
+                      static_cast<png_byte>(i * 13 + 5)};
     }
     return palette;
 }
@@ -139,7 +144,8 @@ engine::Image SdlImageDecode(const std::string& png) {
     return engine::Image::FromSurface(*decoded);
 }
 
-bool AnyErrorMentions(const test_support::ConsoleCapture& console, const std::string& a, const std::string& b = {}) {
+bool AnyErrorMentions(const test_support::ConsoleCapture& console, const std::string& a,
+                      const std::string& b = {}) {
     for (const auto& e : console.Errors()) {
         if (e.find(a) != std::string::npos && e.find(b) != std::string::npos) return true;
     }
@@ -154,7 +160,8 @@ protected:
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const auto v = static_cast<std::uint8_t>((x * 37 + y * 91 + x * y) & 0xFF);
-                image.SetPixel(x, y, {v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255});
+                image.SetPixel(
+                    x, y, {v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255});
             }
         }
         const auto file = dataDir.path() / "scratch" / "noise.png";
@@ -190,7 +197,8 @@ TEST_F(PngDecoderTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
         SCOPED_TRACE(size);
         console.Clear();
         const std::string bytes = ClaimingSize(small, c.width, c.height);
-        const auto file = Write("big_" + std::to_string(c.width) + "_" + std::to_string(c.height) + ".png", bytes);
+        const auto file =
+            Write("big_" + std::to_string(c.width) + "_" + std::to_string(c.height) + ".png", bytes);
 
         const engine::PngDecodeResult fromFile = PngDecoder::DecodeFile(file);
         EXPECT_FALSE(fromFile);
@@ -290,8 +298,9 @@ TEST_F(PngDecoderTest, TruncatedPngsFailCleanlyAndWholeOnesDecode) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 64);
     const std::uint8_t v = (5 * 37 + 9 * 91 + 5 * 9) & 0xFF;
-    EXPECT_EQ(texture->ReadPixels().GetPixel(5, 9),
-              (engine::Color32{v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255}));
+    EXPECT_EQ(
+        texture->ReadPixels().GetPixel(5, 9),
+        (engine::Color32{v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255}));
 }
 
 TEST_F(PngDecoderTest, EveryKindOfPngDecodesToTheSamePixelsAsSdlImageAndSaysWhetherItIsOpaque) {
@@ -310,9 +319,15 @@ TEST_F(PngDecoderTest, EveryKindOfPngDecodesToTheSamePixelsAsSdlImageAndSaysWhet
     };
     const std::vector<Case> cases{
         {"palette", {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(200), {}, {}}, true},
-        {"palette whose tRNS is all opaque", {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(64), std::vector<png_byte>(64, 255), {}}, true},
-        {"palette, 4 bits, one clear entry", {13, 7, PNG_COLOR_TYPE_PALETTE, 4, false, Palette(16), {0}, {}}, false},
-        {"palette, half-clear entries", {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(32), {255, 128, 0, 64}, {}}, false},
+        {"palette whose tRNS is all opaque",
+         {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(64), std::vector<png_byte>(64, 255), {}},
+         true},
+        {"palette, 4 bits, one clear entry",
+         {13, 7, PNG_COLOR_TYPE_PALETTE, 4, false, Palette(16), {0}, {}},
+         false},
+        {"palette, half-clear entries",
+         {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(32), {255, 128, 0, 64}, {}},
+         false},
         {"palette, 1 bit, interlaced", {13, 7, PNG_COLOR_TYPE_PALETTE, 1, true, Palette(2), {}, {}}, true},
         {"grey", {13, 7, PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {}}, true},
         {"grey, 1 bit", {13, 7, PNG_COLOR_TYPE_GRAY, 1, false, {}, {}, {}}, true},
@@ -351,9 +366,9 @@ TEST_F(PngDecoderTest, EveryKindOfPngDecodesToTheSamePixelsAsSdlImageAndSaysWhet
                 }
                 if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
                 if (++differing == 1) {
-                    ADD_FAILURE() << "at " << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " " << int(a.b)
-                                  << " " << int(a.a) << " against " << int(b.r) << " " << int(b.g) << " "
-                                  << int(b.b) << " " << int(b.a);
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " "
+                                  << int(a.b) << " " << int(a.a) << " against " << int(b.r) << " " << int(b.g)
+                                  << " " << int(b.b) << " " << int(b.a);
                 }
             }
         }

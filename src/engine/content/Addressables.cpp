@@ -118,7 +118,8 @@ AsyncOperationHandle<> Addressables::LoadAsset(std::string_view address, Request
                 return;
             }
             // A picture arrives uploaded, so the frame that first draws it does not wait.
-            if (std::shared_ptr<Texture> texture = TextureOf(decoded.asset)) Renderer::PrepareEverywhere(*texture);
+            if (std::shared_ptr<Texture> texture = TextureOf(decoded.asset))
+                Renderer::PrepareEverywhere(*texture);
             completer.Succeed(std::move(decoded.asset));
         });
     return AsyncOperationHandle<>(op);

@@ -59,12 +59,6 @@ std::shared_ptr<AssetBundle> LoadedNamed(const std::string& name) {
     return bundle && bundle->isLoaded() ? bundle : nullptr;
 }
 
-// The picture objects of an archive decoded ahead, by name, and the textures they draw from.
-struct Pictures {
-    std::unordered_map<std::string, Asset> objects;
-    std::vector<std::shared_ptr<Texture>> textures;
-};
-
 // The picture entries of a manifest, each with the PNG it draws from (none when its atlas
 // description cannot be read), and every such PNG once (an atlas and the sprites named in it
 // share theirs).
@@ -79,7 +73,8 @@ PictureList ListPictures(const std::vector<AssetBundleEntry>& entries, const Con
         if (!IsPicture(e.type)) continue;
         AssetSource source{e.name, e.type, e.path, e.options};
         std::optional<std::string> png = PicturePath(source, read);
-        if (png && std::find(list.pngs.begin(), list.pngs.end(), *png) == list.pngs.end()) list.pngs.push_back(*png);
+        if (png && std::find(list.pngs.begin(), list.pngs.end(), *png) == list.pngs.end())
+            list.pngs.push_back(*png);
         list.sources.emplace_back(std::move(source), std::move(png));
     }
     return list;
@@ -95,32 +90,6 @@ std::shared_ptr<Texture> DecodePng(const ContentReader& read, const std::string&
                                    std::filesystem::path(path).stem().string(), error);
 }
 
-// Decodes the archive's pictures on the worker pool, one job a PNG, all at once, then makes the
-// textures, sprites and atlases of them on a worker too. What fails is left out, silently: asking
-// for that object decodes it again and reports why.
-Task<Pictures> DecodePictures(std::shared_ptr<ZipReader> zip, std::vector<AssetBundleEntry> entries) {
-    const ContentReader reader = ZipContentReader(std::move(zip));
-    const auto list = std::make_shared<const PictureList>(
-        co_await RunAsync([entries = std::move(entries), reader] { return ListPictures(entries, reader); }));
-    std::vector<Task<std::shared_ptr<Texture>>> jobs;
-    jobs.reserve(list->pngs.size());
-    for (const std::string& png : list->pngs) jobs.push_back(RunAsync([reader, png] { return DecodePng(reader, png); }));
-    auto decoded = std::make_shared<DecodedTextures>();
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (std::shared_ptr<Texture> texture = co_await jobs[i]) decoded->emplace(list->pngs[i], std::move(texture));
-    }
-    co_return co_await RunAsync([list, reader, decoded] {
-        Pictures pictures;
-        for (const auto& [source, png] : list->sources) {
-            if (!png || !decoded->contains(*png)) continue;
-            DecodeResult result = DecodeAsset(source, reader, decoded.get());
-            if (result.error.empty()) pictures.objects.emplace(source.name, std::move(result.asset));
-        }
-        for (const auto& [png, texture] : *decoded) pictures.textures.push_back(texture);
-        return pictures;
-    });
-}
-
 // Resumes the awaiting coroutine in the next frame's main-thread step (or destroys it, abandoned,
 // when the queue is dropped).
 struct NextMainThreadStep {
@@ -132,6 +101,44 @@ struct NextMainThreadStep {
 // How long a load's uploads may hold the main thread in one frame before the rest wait for the
 // next frame. A picture tile takes a few milliseconds to upload in software.
 constexpr std::chrono::milliseconds kUploadSlice{6};
+
+// The picture objects of an archive, by name, made ahead: the PNGs are decoded on the worker pool,
+// one job a PNG, all at once; each texture is uploaded to the live renderers as its job ends, in
+// slices of kUploadSlice a frame; then the textures, sprites and atlases are made on a worker.
+// What fails is left out, silently: asking for that object decodes it again and reports why.
+Task<std::unordered_map<std::string, Asset>> DecodePictures(std::shared_ptr<ZipReader> zip,
+                                                            std::vector<AssetBundleEntry> entries) {
+    const ContentReader reader = ZipContentReader(std::move(zip));
+    const auto list = std::make_shared<const PictureList>(
+        co_await RunAsync([entries = std::move(entries), reader] { return ListPictures(entries, reader); }));
+    std::vector<Task<std::shared_ptr<Texture>>> jobs;
+    jobs.reserve(list->pngs.size());
+    for (const std::string& png : list->pngs)
+        jobs.push_back(RunAsync([reader, png] { return DecodePng(reader, png); }));
+    auto decoded = std::make_shared<DecodedTextures>();
+    auto slice = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const bool waits = !jobs[i].IsCompleted();
+        std::shared_ptr<Texture> texture = co_await jobs[i];
+        if (waits) slice = std::chrono::steady_clock::now();  // resumed in a later frame
+        if (!texture) continue;
+        if (std::chrono::steady_clock::now() - slice >= kUploadSlice) {
+            co_await NextMainThreadStep{};
+            slice = std::chrono::steady_clock::now();
+        }
+        Renderer::PrepareEverywhere(*texture);
+        decoded->emplace(list->pngs[i], std::move(texture));
+    }
+    co_return co_await RunAsync([list, reader, decoded] {
+        std::unordered_map<std::string, Asset> objects;
+        for (const auto& [source, png] : list->sources) {
+            if (!png || !decoded->contains(*png)) continue;
+            DecodeResult result = DecodeAsset(source, reader, decoded.get());
+            if (result.error.empty()) objects.emplace(source.name, std::move(result.asset));
+        }
+        return objects;
+    });
+}
 
 Prepared Fail(AssetBundleError error, std::string message) {
     Prepared p;
@@ -273,17 +280,7 @@ Task<AssetBundleLoadResult> AssetBundle::LoadFromFileAsync(std::filesystem::path
     Prepared prepared = co_await RunAsync([file] { return Prepare(file); });
     // (An archive whose name is loaded fails in Finish: nothing to decode for it.)
     if (prepared.error == AssetBundleError::None && LoadedNamed(prepared.name) == nullptr) {
-        Pictures pictures = co_await DecodePictures(prepared.zip, prepared.entries);
-        // Uploaded now, a few a frame, so that the first frame showing them does not wait.
-        auto slice = std::chrono::steady_clock::now();
-        for (const std::shared_ptr<Texture>& texture : pictures.textures) {
-            if (std::chrono::steady_clock::now() - slice >= kUploadSlice) {
-                co_await NextMainThreadStep{};
-                slice = std::chrono::steady_clock::now();
-            }
-            Renderer::PrepareEverywhere(*texture);
-        }
-        prepared.objects = std::move(pictures.objects);
+        prepared.objects = co_await DecodePictures(prepared.zip, prepared.entries);
     }
     co_return AssetBundleLoader::Finish(std::move(prepared), file);
 }

@@ -99,7 +99,9 @@ public:
     bool isLoaded() const { return loaded_; }
     bool Contains(std::string_view assetName) const { return byName_.contains(std::string(assetName)); }
     // Whether the object is decoded and kept (after a request, or ahead by an asynchronous load).
-    bool IsObjectLoaded(std::string_view assetName) const { return objects_.contains(std::string(assetName)); }
+    bool IsObjectLoaded(std::string_view assetName) const {
+        return objects_.contains(std::string(assetName));
+    }
     const std::vector<AssetBundleEntry>& entries() const { return entries_; }
     // The names of the objects that are not scenes, in manifest order.
     std::vector<std::string> GetAllAssetNames() const;

@@ -176,7 +176,8 @@ std::shared_ptr<Texture> TextureOf(const Asset& asset) {
     return nullptr;
 }
 
-DecodeResult DecodeAsset(const AssetSource& source, const ContentReader& read, const DecodedTextures* decoded) {
+DecodeResult DecodeAsset(const AssetSource& source, const ContentReader& read,
+                         const DecodedTextures* decoded) {
     try {
         return {Decode(source, read, decoded), {}};
     } catch (const Failure& f) {

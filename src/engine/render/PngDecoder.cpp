@@ -173,15 +173,16 @@ PngDecodeResult DecodeChecked(std::span<const std::byte> encoded, const std::str
     DecodedInfo info;
     if (!ReadInfo(reader.png(), reader.info(), info)) return corrupt();
     if (info.rowBytes != static_cast<std::size_t>(info.width) * 4) {
-        return Failure(PngDecodeError::Corrupt, name + ": cannot be decoded: unexpected rows after the transforms");
+        return Failure(PngDecodeError::Corrupt,
+                       name + ": cannot be decoded: unexpected rows after the transforms");
     }
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.width),
-                                                         static_cast<int>(info.height), 32,
-                                                         PngDecoder::kPixelFormat));
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(info.width), static_cast<int>(info.height), 32, PngDecoder::kPixelFormat));
     if (!surface) return Failure(PngDecodeError::Corrupt, name + ": cannot be decoded: " + SDL_GetError());
     std::vector<png_bytep> rows(info.height);
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = pixels + y * static_cast<std::size_t>(surface->pitch);
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        rows[y] = pixels + y * static_cast<std::size_t>(surface->pitch);
     if (!ReadRows(reader.png(), rows.data())) return corrupt();
     PngDecodeResult result;
     result.surface = std::move(surface);
@@ -205,9 +206,11 @@ std::optional<PngHeader> PngDecoder::ReadHeader(std::span<const std::byte> start
 PngDecodeResult PngDecoder::Decode(std::span<const std::byte> encoded, const std::string& name) {
     if (encoded.empty()) return Failure(PngDecodeError::NotPng, name + ": no data");
     if (encoded.size() > kMaxFileBytes) {
-        return Failure(PngDecodeError::TooLarge, name + ": " + std::to_string(encoded.size()) + " bytes is too much for a PNG");
+        return Failure(PngDecodeError::TooLarge,
+                       name + ": " + std::to_string(encoded.size()) + " bytes is too much for a PNG");
     }
-    if (PngDecodeResult refused = CheckHeader(encoded, name); refused.error != PngDecodeError::None) return refused;
+    if (PngDecodeResult refused = CheckHeader(encoded, name); refused.error != PngDecodeError::None)
+        return refused;
     return DecodeChecked(encoded, name);
 }
 
@@ -232,11 +235,13 @@ std::optional<std::vector<std::byte>> PngDecoder::ReadFile(const std::filesystem
         return std::nullopt;
     }
     if (size > kMaxFileBytes) {
-        failure = Failure(PngDecodeError::TooLarge, name + ": " + std::to_string(size) + " bytes is too much for a PNG");
+        failure = Failure(PngDecodeError::TooLarge,
+                          name + ": " + std::to_string(size) + " bytes is too much for a PNG");
         return std::nullopt;
     }
     bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data() + kHeaderBytes), static_cast<std::streamsize>(size - kHeaderBytes));
+    in.read(reinterpret_cast<char*>(bytes.data() + kHeaderBytes),
+            static_cast<std::streamsize>(size - kHeaderBytes));
     if (static_cast<std::uintmax_t>(in.gcount()) != size - kHeaderBytes) {
         failure = Failure(PngDecodeError::Unreadable, name + ": cannot be read whole");
         return std::nullopt;

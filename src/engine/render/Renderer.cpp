@@ -125,7 +125,8 @@ bool Renderer::Prepare(const Texture& texture) {
 
 void Renderer::PrepareEverywhere(const Texture& texture) {
     bool uploaded = !LiveRenderers().empty();
-    for (Renderer* renderer : LiveRenderers()) uploaded = renderer->Upload(texture, false) != nullptr && uploaded;
+    for (Renderer* renderer : LiveRenderers())
+        uploaded = renderer->Upload(texture, false) != nullptr && uploaded;
     if (uploaded) texture.ReleasePixels();
 }
 

@@ -59,7 +59,8 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::byte> enco
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
     SurfaceHandle surface;
     if (!image.empty()) {
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, PngDecoder::kPixelFormat));
+        surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, PngDecoder::kPixelFormat));
     }
     if (!surface) {
         Console::LogError("Cannot make the texture " + name + " from an empty picture");
@@ -79,7 +80,8 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
             opaque = opaque && from[3] == 0xFF;
         }
     }
-    return std::make_shared<Texture>(Key{}, std::move(surface), opaque, std::move(name), std::vector<std::byte>{});
+    return std::make_shared<Texture>(Key{}, std::move(surface), opaque, std::move(name),
+                                     std::vector<std::byte>{});
 }
 
 std::size_t Texture::pixelBytes() const {
