@@ -61,7 +61,31 @@ struct DecodedInfo {
     png_uint_32 height = 0;
     std::size_t rowBytes = 0;
     bool opaque = false;
+    // A palette picture read as one index a pixel, each row expanded through `palette` as it is
+    // read (faster than libpng's expansion, which passes over each row three times).
+    bool indexed = false;
+    // The ARGB8888 word of every index; indices past the palette are opaque black, as in libpng.
+    std::array<std::uint32_t, 256> palette{};
 };
+
+// The ARGB8888 words of a palette and its tRNS alphas.
+void BuildPalette(png_structp png, png_infop info, DecodedInfo& out) {
+    out.palette.fill(0xFF000000u);
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_get_tRNS(png, info, &alpha, &alphas, nullptr);
+    for (int i = 0; i < count && i < 256; ++i) {
+        const std::uint32_t a = i < alphas && alpha != nullptr ? alpha[i] : 0xFFu;
+        out.palette[static_cast<std::size_t>(i)] = (a << 24) | (std::uint32_t{colours[i].red} << 16) |
+                                                   (std::uint32_t{colours[i].green} << 8) | colours[i].blue;
+    }
+    for (int i = count; i < alphas && i < 256; ++i) {
+        out.palette[static_cast<std::size_t>(i)] = std::uint32_t{alpha[i]} << 24;
+    }
+}
 
 [[noreturn]] void OnError(png_structp png, png_const_charp message) {
     auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
@@ -89,7 +113,8 @@ bool ReadInfo(png_structp png, png_infop info, DecodedInfo& out) {
     png_uint_32 height = 0;
     int depth = 0;
     int colorType = 0;
-    png_get_IHDR(png, info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
+    int interlace = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
 
     bool transparent = (colorType & PNG_COLOR_MASK_ALPHA) != 0;
     if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) {
@@ -102,8 +127,19 @@ bool ReadInfo(png_structp png, png_infop info, DecodedInfo& out) {
         } else {
             transparent = true;  // a colour key
         }
-        png_set_tRNS_to_alpha(png);
     }
+    out.width = width;
+    out.height = height;
+    out.opaque = !transparent;
+    if (colorType == PNG_COLOR_TYPE_PALETTE && interlace == PNG_INTERLACE_NONE) {
+        out.indexed = true;
+        BuildPalette(png, info, out);
+        if (depth < 8) png_set_packing(png);
+        png_read_update_info(png, info);
+        out.rowBytes = png_get_rowbytes(png, info);
+        return true;
+    }
+    if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_set_tRNS_to_alpha(png);
     if (depth == 16) png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -119,18 +155,24 @@ bool ReadInfo(png_structp png, png_infop info, DecodedInfo& out) {
 #endif
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    out.width = width;
-    out.height = height;
     out.rowBytes = png_get_rowbytes(png, info);
-    out.opaque = !transparent;
     return true;
 }
 
-// Decodes every row into `rows`. False when libpng fails. Holds nothing with a destructor.
-bool ReadRows(png_structp png, png_bytepp rows) {
+// Decodes every row into `rows`; an indexed picture goes through `indices`, a row of one byte a
+// pixel. What follows the image data (text, time) is not needed, so the end is not read. False
+// when libpng fails. Holds nothing with a destructor.
+bool ReadRows(png_structp png, const DecodedInfo& info, png_bytepp rows, png_bytep indices) {
     if (setjmp(png_jmpbuf(png))) return false;
-    // What follows the image data (text, time) is not needed, so the end is not read.
-    png_read_image(png, rows);
+    if (!info.indexed) {
+        png_read_image(png, rows);
+        return true;
+    }
+    for (png_uint_32 y = 0; y < info.height; ++y) {
+        png_read_row(png, indices, nullptr);
+        auto* out = reinterpret_cast<std::uint32_t*>(rows[y]);
+        for (png_uint_32 x = 0; x < info.width; ++x) out[x] = info.palette[indices[x]];
+    }
     return true;
 }
 
@@ -172,7 +214,7 @@ PngDecodeResult DecodeChecked(std::span<const std::byte> encoded, const std::str
     };
     DecodedInfo info;
     if (!ReadInfo(reader.png(), reader.info(), info)) return corrupt();
-    if (info.rowBytes != static_cast<std::size_t>(info.width) * 4) {
+    if (info.rowBytes != static_cast<std::size_t>(info.width) * (info.indexed ? 1 : 4)) {
         return Failure(PngDecodeError::Corrupt,
                        name + ": cannot be decoded: unexpected rows after the transforms");
     }
@@ -183,7 +225,8 @@ PngDecodeResult DecodeChecked(std::span<const std::byte> encoded, const std::str
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
     for (std::size_t y = 0; y < rows.size(); ++y)
         rows[y] = pixels + y * static_cast<std::size_t>(surface->pitch);
-    if (!ReadRows(reader.png(), rows.data())) return corrupt();
+    std::vector<png_byte> indices(info.indexed ? info.rowBytes : 0);
+    if (!ReadRows(reader.png(), info, rows.data(), indices.data())) return corrupt();
     PngDecodeResult result;
     result.surface = std::move(surface);
     result.opaque = info.opaque;

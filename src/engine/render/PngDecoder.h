@@ -6,10 +6,12 @@
 // cannot take the memory.
 //
 // Pictures are decoded by libpng straight into the layout textures keep and renderers upload
-// (kPixelFormat, ARGB8888): libpng itself expands palette rows, low bit depths and grey levels,
-// turns a transparent palette entry or colour key into alpha, and adds an opaque alpha to
-// pictures without one, so nothing converts the pixels a second time. Whether the picture has
-// any transparency is decided here, from its header chunks (see PngDecodeResult::opaque).
+// (kPixelFormat, ARGB8888), so nothing converts the pixels a second time: each row of a palette
+// picture is expanded through the palette's ARGB words as libpng hands it over, and libpng's own
+// transforms expand everything else (low bit depths, grey levels, 16-bit samples, interlaced
+// palettes), turn a transparent entry or colour key into alpha and give pictures without alpha
+// an opaque one. Whether the picture has any transparency is decided here, from its header
+// chunks (see PngDecodeResult::opaque).
 //
 // Texture::Load, Texture::LoadFromMemory and Image::Load decode through here, and so does
 // everything built on them: atlases, archive sprites and textures, thumbnails, raw images.
