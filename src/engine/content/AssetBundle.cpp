@@ -102,6 +102,11 @@ struct NextMainThreadStep {
 // next frame. A picture tile takes a few milliseconds to upload in software.
 constexpr std::chrono::milliseconds kUploadSlice{6};
 
+// How many PNGs an archive load decodes ahead of its uploads. Uploads are the slower half, so
+// more would only hold more decoded pixels (two kept the peak within 1.1 times the textures'
+// bytes in bench/PictureLoadBench, four took it to 1.3-1.4, for the same load time).
+constexpr std::size_t kDecodedAhead = 2;
+
 // The picture objects of an archive, by name, made ahead: the PNGs are decoded on the worker pool,
 // one job a PNG, all at once; each texture is uploaded to the live renderers as its job ends, in
 // slices of kUploadSlice a frame; then the textures, sprites and atlases are made on a worker.
@@ -111,13 +116,19 @@ Task<std::unordered_map<std::string, Asset>> DecodePictures(std::shared_ptr<ZipR
     const ContentReader reader = ZipContentReader(std::move(zip));
     const auto list = std::make_shared<const PictureList>(
         co_await RunAsync([entries = std::move(entries), reader] { return ListPictures(entries, reader); }));
+    // Uploading is the slower half, so only kDecodedAhead PNGs are decoded ahead of it: the
+    // decoded pixels waiting for their upload stay few.
     std::vector<Task<std::shared_ptr<Texture>>> jobs;
     jobs.reserve(list->pngs.size());
-    for (const std::string& png : list->pngs)
+    const auto start = [&jobs, &list, &reader] {
+        const std::string& png = list->pngs[jobs.size()];
         jobs.push_back(RunAsync([reader, png] { return DecodePng(reader, png); }));
+    };
+    while (jobs.size() < std::min(kDecodedAhead, list->pngs.size())) start();
     auto decoded = std::make_shared<DecodedTextures>();
     auto slice = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (jobs.size() < list->pngs.size()) start();
         const bool waits = !jobs[i].IsCompleted();
         std::shared_ptr<Texture> texture = co_await jobs[i];
         if (waits) slice = std::chrono::steady_clock::now();  // resumed in a later frame

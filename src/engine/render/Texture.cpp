@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Console.h"
 #include "engine/render/PngDecoder.h"
 
@@ -95,9 +96,15 @@ bool Texture::hasPixels() const {
 
 bool Texture::ReleasePixels() const {
     if (!canReleasePixels()) return false;
-    std::lock_guard lock(mutex_);
-    if (!surface_) return false;
-    surface_.reset();
+    SurfaceHandle released;
+    {
+        std::lock_guard lock(mutex_);
+        if (!surface_) return false;
+        released = std::move(surface_);
+    }
+    // Giving megabytes back to the system takes a while; the caller (a renderer, on the main
+    // thread) need not wait for it.
+    WorkerPool::Run([released = std::move(released)]() mutable { released.reset(); });
     return true;
 }
 
