@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
@@ -45,11 +46,12 @@ private:
     std::optional<std::string> old_;
 };
 
-// How the sound goes out: through SDL's dummy driver (the tests' environment), or nowhere because no
-// device could be opened.
-enum class Output { DummyDriver, NoDevice };
+// How the sound goes out: through SDL's dummy driver (the tests' environment), nowhere because no
+// device could be opened, or nowhere because no AudioSystem was made (a headless run of the app).
+enum class Output { DummyDriver, NoDevice, NoSystem };
 
 std::unique_ptr<AudioSystem> OpenAudio(Output output) {
+    if (output == Output::NoSystem) return nullptr;
     if (output == Output::NoDevice) {
         ScopedEnv unknown("SDL_AUDIODRIVER", "no-such-driver");
         return std::make_unique<AudioSystem>();
@@ -76,15 +78,31 @@ protected:
 
 TEST_P(AudioTest, TheModeDecidesWhetherClipsAreHeard) {
     const bool heard = GetParam() == Output::DummyDriver;
-    EXPECT_EQ(audio->silent(), !heard);
-    EXPECT_EQ(audio->driver(), heard ? "dummy" : "");
+    if (audio) {
+        EXPECT_EQ(audio->silent(), !heard);
+        EXPECT_EQ(audio->driver(), heard ? "dummy" : "");
+    }
     EXPECT_EQ(AudioSystem::deviceOpen(), heard);
     auto clip = AudioClip::LoadNamed("quarter");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->audible(), heard);
-    if (!heard) {
-        ASSERT_FALSE(console.Lines().empty());
-        EXPECT_NE(console.Lines().front().text.find("sounds play silently"), std::string::npos);
+    AudioSource* source = NewSource(clip);
+    source->Play();
+    Frames(2);
+    EXPECT_TRUE(source->isPlaying());
+    switch (GetParam()) {
+        case Output::DummyDriver:
+            EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+            break;
+        case Output::NoDevice:
+            ASSERT_FALSE(console.Lines().empty());
+            EXPECT_NE(console.Lines().front().text.find("sounds play silently"), std::string::npos);
+            break;
+        case Output::NoSystem:
+            // Loading and playing never start SDL's audio, and there is nothing to warn about.
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+            EXPECT_TRUE(console.Lines().empty());
+            break;
     }
 }
 
@@ -247,10 +265,15 @@ TEST_P(AudioTest, ObjectTreesNameTheClipAndKeepVolumeAndLoop) {
     EXPECT_EQ(console.Errors().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest, ::testing::Values(Output::DummyDriver, Output::NoDevice),
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioTest,
+                         ::testing::Values(Output::DummyDriver, Output::NoDevice, Output::NoSystem),
                          [](const ::testing::TestParamInfo<Output>& info) {
-                             return info.param == Output::DummyDriver ? std::string("DummyDriver")
-                                                                      : std::string("NoDevice");
+                             switch (info.param) {
+                                 case Output::DummyDriver: return std::string("DummyDriver");
+                                 case Output::NoDevice: return std::string("NoDevice");
+                                 case Output::NoSystem: return std::string("NoSystem");
+                             }
+                             return std::string();
                          });
 
 TEST(AudioSystemTest, HoldersShareOneDeviceThatClosesWithTheLast) {

@@ -141,11 +141,16 @@ TEST_F(DownloadTest, AStorageUrlIsFetchedFromTheMainHostAndReplacesTheFileWhole)
         std::find(lines.begin(), lines.end(), "download complete file path : " + file + "\n size : 4096"),
         lines.end());
 
+    // The task's own diagnostic line: errors only, and only in builds that keep logs.
     console.Clear();
     task->LogInfo("checked", engine::LogLevel::Info);
     task->LogInfo("checked", engine::LogLevel::Error);
+#ifdef ENABLE_LOG
     EXPECT_EQ(console.Errors(), std::vector<std::string>{">  [NetworkTools]::[ID:sample_map.bin, URL:" +
                                                          mainHost.base() + kMap + "] checked"});
+#else
+    EXPECT_TRUE(console.Errors().empty());
+#endif
 }
 
 TEST_F(DownloadTest, OnlyTheLastAttemptGoesToTheFallbackHost) {
@@ -239,9 +244,12 @@ TEST_F(DownloadTest, LoggedUrlsShowNoCredentialsWhereverTheySit) {
     }
     std::vector<std::string> logged = lines;
     for (const auto& line : console.Lines()) logged.push_back(line.text);
+#ifdef ENABLE_LOG
+    // The task's diagnostic line, written only by builds that keep logs.
     EXPECT_NE(std::find(logged.begin(), logged.end(),
                         ">  [NetworkTools]::[ID:a.bin, URL:" + mainHost.base() + "https://cdn.example/level/a.bin] failed"),
               logged.end());
+#endif
     for (const auto& line : logged) {
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
         EXPECT_EQ(line.find("reader"), std::string::npos) << line;
