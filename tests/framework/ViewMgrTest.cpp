@@ -78,6 +78,8 @@ protected:
         for (ViewCounts* c : {&ViewA::counts, &ViewB::counts}) *c = {};
         ViewA::keep = ViewB::keep = true;
         ViewA::preCache = ViewB::preCache = false;  // before registering: the registry keeps the flag
+        // Only this test's classes: other tests in the same process register the framework's views.
+        ViewMgr::ClearRegistryForTests();
         ViewMgr::RegisterViewClass<ViewA>();
         ViewMgr::RegisterViewClass<ViewB>();
         ViewA::show = ViewB::show = EViewShow::Scale;

@@ -101,6 +101,8 @@ public:
     template <typename T>
     static void RegisterViewClass();
     static const std::vector<ViewClass>& Registry();
+    // Forgets every registered class, so a test starts from only the classes it registers.
+    static void ClearRegistryForTests() { MutableRegistry().clear(); }
     // The key and pre-load flag of every view of the game, by class name.
     static const std::vector<std::pair<std::string, ViewAttribute>>& ViewTable();
 
