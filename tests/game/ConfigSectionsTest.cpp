@@ -8,18 +8,24 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/content/DataObject.h"
+#include "engine/core/Application.h"
 #include "engine/core/StoredSettings.h"
+#include "framework/assets/GameAssetMgr.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/events/UpdateBannerHeightEvent.h"
 #include "game/config/GameRateConfig.h"
 #include "game/config/InterstitialConfig.h"
 #include "game/config/ItemStoreConfig.h"
+#include "game/config/MainStoreShowConfig.h"
 #include "game/config/NoADPopupConfig.h"
 #include "game/config/SubscriptionConfig.h"
+#include "game/state/GameGlobalData.h"
 #include "game/state/PlayerDataMgr.h"
 #include "sdk/ads/AdBanner.h"
 #include "sdk/cloud/CrashReporter.h"
@@ -244,6 +250,76 @@ TEST_F(ConfigSectionsTest, AFetchRemovesTheBannerOnlyForAPlayerWithoutAdsWhenThe
         EXPECT_EQ(InterstitialConfig::IsRemoveBanner(), c.bannerHidden);
         EXPECT_EQ(InterstitialConfig::IsRemoveInter(), c.noAd);
     }
+}
+
+TEST_F(ConfigSectionsTest, TheStoreLayoutLoadsAtStartUpWithItsSpritesNamesAndProducts) {
+    GameGlobalData::Instance().ResetForTests();
+    EXPECT_EQ(MainStoreShowConfig::Instance(), nullptr);  // no asset manager yet
+    GameAssetMgr::Instance()->InitCache();
+    ASSERT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
+    const MainStoreShowConfig::Ptr store = MainStoreShowConfig::Instance();
+    ASSERT_NE(store, nullptr);
+
+    std::ifstream file(engine::Application::ContentRoot() / "texts" / "translations.json");
+    const nlohmann::json terms = nlohmann::json::parse(file).at("terms");
+    const ItemStoreConfig products;
+    struct Expected {
+        PropsType type;
+        const char* sprite;
+        std::vector<std::string> products;
+    };
+    const std::vector<Expected> expected{{PropsType::Magnifier, "Props/hint", products.hints},
+                                         {PropsType::Hourglasses, "Props/hourglass", products.hourglasses}};
+    ASSERT_EQ(store->categorys.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const StoreProductCategory& category = store->categorys[i];
+        SCOPED_TRACE(category.singleSpriteItem.address);
+        EXPECT_EQ(category.propsType, expected[i].type);
+        EXPECT_EQ(store->Find(expected[i].type), &category);
+        EXPECT_EQ(category.singleSpriteItem.address, expected[i].sprite);
+        const engine::SpritePtr sprite = category.singleSpriteItem.Get();
+        ASSERT_NE(sprite, nullptr);
+        engine::SpritePtr propSprite;
+        GameAssetMgr::GetPropsSprite(expected[i].type,
+                                     [&](engine::SpritePtr s) { propSprite = std::move(s); });
+        EXPECT_EQ(sprite, propSprite) << "the prop's own icon";
+        EXPECT_GT(category.exchange_cost, 0);
+        EXPECT_EQ(category.product_id, expected[i].products);
+        ASSERT_TRUE(terms.contains(category.name_il)) << category.name_il;
+        for (const char* language : {"en", "fr", "ar", "he"}) {
+            EXPECT_FALSE(terms.at(category.name_il).value(language, "").empty()) << language;
+        }
+    }
+    EXPECT_EQ(store->Find(PropsType::Coin), nullptr);
+    EXPECT_TRUE(console.Errors().empty());
+    GameGlobalData::Instance().ResetForTests();
+}
+
+TEST_F(ConfigSectionsTest, AConfigSpriteIsOnlyWhatTheCacheHoldsAsASprite) {
+    MainStoreShowConfig::Register();
+    auto object = engine::DataObject::FromJson(
+        R"({"class": "MainStoreShowConfig", "categorys": [
+              {"propsType": 90002, "singleSpriteItem": 7, "exchange_cost": 5},
+              {"singleSpriteItem": "Props/hint"},
+              {"singleSpriteItem": "GameConfigs/PackagePictureConfig"}]})",
+        "test");
+    const auto* store = dynamic_cast<const MainStoreShowConfig*>(object.get());
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->categorys.size(), 3u);
+    // A member of the wrong form keeps its default; the others are read.
+    EXPECT_EQ(store->categorys[0].singleSpriteItem.address, "");
+    EXPECT_EQ(store->categorys[0].exchange_cost, 5);
+    EXPECT_EQ(store->categorys[0].singleSpriteItem.Get(), nullptr);
+    EXPECT_EQ(store->categorys[1].singleSpriteItem.Get(), nullptr) << "not loaded";
+
+    GameGlobalData::Instance().ResetForTests();
+    GameAssetMgr::Instance()->InitCache();
+    ASSERT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
+    EXPECT_NE(store->categorys[1].singleSpriteItem.Get(), nullptr);
+    console.Clear();
+    EXPECT_EQ(store->categorys[2].singleSpriteItem.Get(), nullptr) << "not a sprite";
+    EXPECT_EQ(console.Errors().size(), 1u);
+    GameGlobalData::Instance().ResetForTests();
 }
 
 }  // namespace
