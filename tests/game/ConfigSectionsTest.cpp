@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/DataObject.h"
 #include "engine/core/Application.h"
@@ -19,9 +20,11 @@
 #include "framework/config/GameConfig.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/events/UpdateBannerHeightEvent.h"
+#include "framework/storage/NativeDataManager.h"
 #include "game/config/GameRateConfig.h"
 #include "game/config/InterstitialConfig.h"
 #include "game/config/ItemStoreConfig.h"
+#include "game/config/MainMapPopupWindowsData.h"
 #include "game/config/MainStoreShowConfig.h"
 #include "game/config/NoADPopupConfig.h"
 #include "game/config/SubscriptionConfig.h"
@@ -320,6 +323,28 @@ TEST_F(ConfigSectionsTest, AConfigSpriteIsOnlyWhatTheCacheHoldsAsASprite) {
     EXPECT_EQ(store->categorys[2].singleSpriteItem.Get(), nullptr) << "not a sprite";
     EXPECT_EQ(console.Errors().size(), 1u);
     GameGlobalData::Instance().ResetForTests();
+}
+
+TEST_F(ConfigSectionsTest, TheNewPictureRecordIsWrittenWithinASecondOfItsFirstLoad) {
+    NativeDataManager::ResetForTests();
+    const auto record = NativeDataManager::GetNativeData<MainMapPopupWindowsData>();
+    EXPECT_EQ(record->fileName, "MainMapPopupWindowsData");
+    EXPECT_EQ(record->scheduleIndex, -1);
+    EXPECT_EQ(record->tabLevel, -1);
+    const std::filesystem::path file = record->FilePath();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "batched, not written at once";
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(file); }, 90));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "{\n  \"scheduleIndex\": -1,\n  \"tabLevel\": -1\n}");
+
+    // A later run reads what was saved.
+    record->tabLevel = 4;
+    record->Save(true);
+    NativeDataManager::ResetForTests();
+    EXPECT_EQ(NativeDataManager::GetNativeData<MainMapPopupWindowsData>()->tabLevel, 4);
+    NativeDataManager::ResetForTests();
 }
 
 }  // namespace
