@@ -20,6 +20,8 @@
 #include "framework/ui/RectTransformTool.h"
 #include "framework/views/CurveUtil.h"
 #include "framework/views/ViewMgr.h"
+#include "game/config/InterstitialConfig.h"
+#include "game/state/PlayerDataMgr.h"
 #include "sdk/ads/AdBanner.h"
 #include "support/EngineTest.h"
 
@@ -35,12 +37,17 @@ protected:
         engine::Screen::SetSafeArea(std::nullopt);
         sdk::ads::SetAdaptiveBannerHeightForTests(50);
         AdapterBannerSafeArea::ResetForTests();
+        PlayerDataMgr::Instance().ResetForTests();
+        GameConfig::Clear();
+        GameConfig::RegisterConfig(std::make_shared<InterstitialConfig>());
     }
     ~UiHelpersTest() override {
         engine::Screen::SetSize(1080, 1920);
         engine::Screen::SetDpi(160);
         engine::Screen::SetSafeArea(std::nullopt);
         AdapterBannerSafeArea::ResetForTests();
+        PlayerDataMgr::Instance().ResetForTests();
+        GameConfig::Clear();
     }
     static void ExpectAnchors(const engine::RectTransform* panel, engine::Vector2 min, engine::Vector2 max) {
         EXPECT_NEAR(panel->anchorMin().x, min.x, 1e-4f);
@@ -85,7 +92,8 @@ TEST_F(UiHelpersTest, SafeAreaAnchorsFollowTheSafeAreaAndTheBanner) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Screen::SetSafeArea(c.safeArea);
-        AdapterBannerSafeArea::isRemoveBanner = [&c] { return c.bannerRemoved; };
+        // Banners go with the player's removal of advertisements (the section's switch is on).
+        PlayerDataMgr::Instance().playerData.IsNoAd = c.bannerRemoved;
         auto* plain = engine::RectTransform::Create("Plain");
         plain->gameObject()->AddComponent<AdapterSafeArea>();
         auto* banner = engine::RectTransform::Create("Banner");

@@ -6,6 +6,7 @@
 #include "engine/content/DataObject.h"
 #include "framework/core/GameLog.h"
 #include "framework/core/TextFormat.h"
+#include "game/config/MainStoreShowConfig.h"
 #include "game/content/ELevelType.h"
 #include "game/content/PackagePictureConfig.h"
 #include "game/state/LevelConfigPreload.h"
@@ -33,6 +34,7 @@ engine::Task<void> GameAssetMgr::RunInitCache() {
     engine::Ref<GameAssetMgr> self(this);
     // The config classes of "gameconfigs", so their objects load as those classes.
     PackagePictureConfig::Register();
+    MainStoreShowConfig::Register();
     std::vector<std::pair<std::string, engine::Task<void>>> loads;
     loads.emplace_back("gameconfigs", CacheLoadLabelAssets<engine::DataObject>({"gameconfigs"}));
     loads.emplace_back("props", CacheLoadLabelAssets<engine::Sprite>({"props"}));
