@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,26 @@ TEST_F(DownloadTest, AFailureCallbackCanAddTheSameTaskAgainAtTheBack) {
     ASSERT_TRUE(first->Redeploy());
     ASSERT_TRUE(RunUntilReported(6));
     EXPECT_EQ(Order()[4], "again");
+}
+
+TEST_F(DownloadTest, AThrowingCallbackIsLoggedNamingItsTaskAndTheQueueGoesOn) {
+    auto good = Task("good.bin", kScene, 1, "good");
+    auto missing = Task("missing.bin", "status/404", 1, "missing");
+    good->OnSucceedCallBack().Add(
+        DownLoadTask::SucceedEvent::Handler::Make(&good, [](TaskPtr) { throw 42; }));
+    missing->OnFailCallBack().Add(DownLoadTask::FailEvent::Handler::Make(
+        &missing, [](TaskPtr, std::string) { throw std::runtime_error("listener broke"); }));
+    auto next = Task("next.bin", kScene);
+    for (const auto& t : {good, missing, next}) ASSERT_TRUE(NetworkTools::AddTask(t, false));
+    ASSERT_TRUE(RunUntilReported(3));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"good", "missing", "next.bin"}));
+    EXPECT_TRUE(outcomes[2].ok);
+    const auto errors = console.Errors();
+    for (const std::string expected :
+         {"The success callback of the download ID:good failed: an exception of type int",
+          "The failure callback of the download ID:missing failed: listener broke"}) {
+        EXPECT_NE(std::find(errors.begin(), errors.end(), expected), errors.end()) << expected;
+    }
 }
 
 TEST_F(DownloadTest, TasksThatCannotBeFetchedFailWithoutARequest) {

@@ -1,11 +1,9 @@
 #include "engine/loop/Player.h"
 
-#include <exception>
-#include <string>
 #include <vector>
 
 #include "engine/async/MainThread.h"
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/objects/SceneManager.h"
 
@@ -55,13 +53,7 @@ void Player::RunHooks(FramePhase phase) {
     for (const auto& [id, hook] : hooks_) {
         if (hook.phase == phase) due.push_back(hook.fn);
     }
-    for (auto& fn : due) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Console::LogError(std::string("A frame hook failed: ") + e.what());
-        }
-    }
+    for (auto& fn : due) Guarded("A frame hook", fn);
 }
 
 void Player::SetFocus(bool focused) { runtime_.DispatchFocus(focused); }

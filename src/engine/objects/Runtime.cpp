@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <typeinfo>
 
 #include "engine/async/MainThread.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/objects/SceneManager.h"
@@ -20,8 +20,9 @@ namespace {
 
 Runtime* gCurrent = nullptr;
 
-void LogCallbackFailure(const std::type_info& type, const char* what, const char* message) {
-    Console::LogError(std::string(what) + " of " + SimpleName(type) + " failed: " + message);
+// "Update of Player": what a guarded lifecycle call names (made only when the call failed).
+auto CallOf(const char* what, const std::type_info& type) {
+    return [what, &type] { return std::string(what) + " of " + SimpleName(type); };
 }
 
 }  // namespace
@@ -113,14 +114,7 @@ void Runtime::OnComponentAdded(Component* c) {
 }
 
 void Runtime::Invoke(Component* c, void (Component::*fn)(), const char* what) {
-    const std::type_info& type = typeid(*c);
-    try {
-        (c->*fn)();
-    } catch (const std::exception& e) {
-        LogCallbackFailure(type, what, e.what());
-    } catch (...) {
-        LogCallbackFailure(type, what, "unknown error");
-    }
+    Guarded(CallOf(what, typeid(*c)), [c, fn] { (c->*fn)(); });
 }
 
 void Runtime::Activate(Component* c) {
@@ -468,13 +462,7 @@ public:
 template <typename F>
 void Runtime::DispatchToEnabled(const char* what, F call) {
     ++iterating_;
-    ForEachEnabled(behaviours_, [&](Component* c) {
-        try {
-            call(c);
-        } catch (const std::exception& e) {
-            LogCallbackFailure(typeid(*c), what, e.what());
-        }
-    });
+    ForEachEnabled(behaviours_, [&](Component* c) { Guarded(CallOf(what, typeid(*c)), [&] { call(c); }); });
     --iterating_;
 }
 

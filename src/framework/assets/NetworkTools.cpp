@@ -1,12 +1,12 @@
 #include "framework/assets/NetworkTools.h"
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/DataPath.h"
+#include "engine/core/Guard.h"
 #include "engine/web/Url.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/GameLog.h"
@@ -26,15 +26,11 @@ struct RunningFlag {
     ~RunningFlag() { *flag = false; }
 };
 
-template <typename F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        GameLog::LogError(NetworkTools::TAG, std::string("a download callback failed: ") + e.what());
-    } catch (...) {
-        GameLog::LogError(NetworkTools::TAG, "a download callback failed with an unknown error");
-    }
+// What a guarded task callback names: "The success callback of the download ID:a.bin".
+auto CallbackOf(const char* which, const DownLoadTask& task) {
+    return [which, &task] {
+        return std::string("The ") + which + " callback of the download ID:" + task.GetID();
+    };
 }
 
 }  // namespace
@@ -290,11 +286,11 @@ void NetworkTools::DeleteSideFile(const DownLoadTask& task) {
 }
 
 void NetworkTools::NotifySucceed(const std::shared_ptr<DownLoadTask>& task) {
-    Guarded([&] { task->succeedCallBack.Invoke(task); });
+    engine::Guarded(CallbackOf("success", *task), [&] { task->succeedCallBack.Invoke(task); });
 }
 
 void NetworkTools::NotifyFail(const std::shared_ptr<DownLoadTask>& task, const std::string& message) {
-    Guarded([&] { task->failCallBack.Invoke(task, message); });
+    engine::Guarded(CallbackOf("failure", *task), [&] { task->failCallBack.Invoke(task, message); });
 }
 
 void NetworkTools::ResetForTests() {
