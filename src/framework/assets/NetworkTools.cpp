@@ -183,7 +183,8 @@ engine::Routine NetworkTools::RunTask(std::shared_ptr<DownLoadTask> task) {
     }
     if (std::optional<std::string> reason = RefuseReason(*task)) {
         GameLog::LogError(TAG, *reason);
-        EndFailed(task, *reason);
+        FirebaseUtil::CrashReportLog(*reason);
+        EndTask(task, DownLoadTaskStatus::Fail, *reason);
         co_return;
     }
 
@@ -215,11 +216,7 @@ engine::Routine NetworkTools::RunTask(std::shared_ptr<DownLoadTask> task) {
             FirebaseUtil::CrashReportLog("download complete file path : " + task->filePath +
                                          "\n size : " + std::to_string(response.bytesReceived));
             task->SetData(*request);
-            task->status = DownLoadTaskStatus::Complete;
-            LeaveDownloading(task.get());
-            ReleaseId(*task);
-            task->SetRequestNull();
-            NotifySucceed(task);
+            EndTask(task, DownLoadTaskStatus::Complete, {});
             co_return;
         }
 
@@ -229,34 +226,31 @@ engine::Routine NetworkTools::RunTask(std::shared_ptr<DownLoadTask> task) {
             task->SetRequestNull();
             continue;
         }
-        ReleaseId(*task);
-        task->status = DownLoadTaskStatus::Fail;
-        LeaveDownloading(task.get());
+        // A copy: the response lives in the request, which the ending drops.
         const std::string error = response.error;
-        task->SetRequestNull();
-        NotifyFail(task, error);
+        EndTask(task, DownLoadTaskStatus::Fail, error);
         co_return;
     }
 
-    if (task->status == DownLoadTaskStatus::DownLoading) {
-        // The attempts ran out on failed writes.
-        task->status = DownLoadTaskStatus::Fail;
-        {
-            std::lock_guard lock(lockMe);
-            for (const auto& downloading : dowingTasks) GameLog::LogError(TAG, downloading->filePath);
-        }
-        LeaveDownloading(task.get());
-        ReleaseId(*task);
-        NotifyFail(task, writeError);
+    // The attempts ran out on failed writes (or on requests dropped under the worker).
+    {
+        std::lock_guard lock(lockMe);
+        for (const auto& downloading : dowingTasks) GameLog::LogError(TAG, downloading->filePath);
     }
+    EndTask(task, DownLoadTaskStatus::Fail, writeError);
 }
 
-void NetworkTools::EndFailed(const std::shared_ptr<DownLoadTask>& task, const std::string& message) {
-    FirebaseUtil::CrashReportLog(message);
-    ReleaseId(*task);
-    task->status = DownLoadTaskStatus::Fail;
+void NetworkTools::EndTask(const std::shared_ptr<DownLoadTask>& task, DownLoadTaskStatus status,
+                           const std::string& error) {
+    task->status = status;
     LeaveDownloading(task.get());
-    NotifyFail(task, message);
+    ReleaseId(*task);
+    task->SetRequestNull();
+    if (status == DownLoadTaskStatus::Complete) {
+        NotifySucceed(task);
+    } else {
+        NotifyFail(task, error);
+    }
 }
 
 void NetworkTools::LeaveDownloading(const DownLoadTask* task) {
