@@ -14,10 +14,10 @@ void Player::Step(double unscaledDelta) {
     runtime_.SetInFrame(true);
     RunHooks(FramePhase::Input);
     MainThread::Pump();
-    runtime_.RunStarts();
-    runtime_.RunUpdates();
+    runtime_.lifecycle().RunStarts();
+    runtime_.lifecycle().RunUpdates();
     runtime_.routines().Tick(false);
-    runtime_.RunLateUpdates();
+    runtime_.lifecycle().RunLateUpdates();
     RunHooks(FramePhase::Tweens);
     runtime_.TickDelayedDestroys();
     runtime_.ProcessDestroys();
@@ -56,8 +56,14 @@ void Player::RunHooks(FramePhase phase) {
     for (auto& fn : due) Guarded("A frame hook", fn);
 }
 
-void Player::SetFocus(bool focused) { runtime_.DispatchFocus(focused); }
-void Player::SetPause(bool paused) { runtime_.DispatchPause(paused); }
-void Player::Quit() { runtime_.DispatchQuit(); }
+void Player::SetFocus(bool focused) {
+    runtime_.lifecycle().DispatchFocus(focused);
+}
+void Player::SetPause(bool paused) {
+    runtime_.lifecycle().DispatchPause(paused);
+}
+void Player::Quit() {
+    runtime_.lifecycle().DispatchQuit();
+}
 
 }  // namespace engine

@@ -55,17 +55,17 @@ Scene* LoadNow(std::string_view name, LoadSceneMode mode) {
     Runtime& rt = Runtime::Current();
     if (mode == LoadSceneMode::Single) {
         rt.UnloadAllScenes();
-    } else if (rt.GetSceneByName(name) != nullptr) {
+    } else if (rt.scenes().Find(name) != nullptr) {
         Console::LogError("Scene " + std::string(name) + " is already loaded.");
         return nullptr;
     }
-    Scene* scene = rt.CreateScene(std::string(name));
-    Scene* previousActive = rt.activeScene();
-    rt.SetActiveScene(scene);
+    Scene* scene = rt.scenes().Create(std::string(name));
+    Scene* previousActive = rt.scenes().active();
+    rt.scenes().SetActive(scene);
     if (auto roots = data->find("roots"); roots != data->end() && roots->is_array()) {
         for (const auto& tree : *roots) ObjectTree::Build(tree);
     }
-    if (mode == LoadSceneMode::Additive && previousActive != nullptr) rt.SetActiveScene(previousActive);
+    if (mode == LoadSceneMode::Additive && previousActive != nullptr) rt.scenes().SetActive(previousActive);
     auto listeners = S().listeners;
     for (auto& [id, fn] : listeners) fn(scene, mode);
     return scene;
@@ -73,18 +73,28 @@ Scene* LoadNow(std::string_view name, LoadSceneMode mode) {
 
 }  // namespace
 
-Scene* SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return Runtime::Current().SetActiveScene(scene); }
-int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().loadedScenes().size()); }
+Scene* SceneManager::GetActiveScene() {
+    return Runtime::Current().scenes().active();
+}
+bool SceneManager::SetActiveScene(Scene* scene) {
+    return Runtime::Current().scenes().SetActive(scene);
+}
+int SceneManager::sceneCount() {
+    return static_cast<int>(Runtime::Current().scenes().loaded().size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
-    auto scenes = Runtime::Current().loadedScenes();
+    auto scenes = Runtime::Current().scenes().loaded();
     if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
     return scenes[static_cast<std::size_t>(index)];
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) { return Runtime::Current().GetSceneByName(name); }
-Scene* SceneManager::CreateScene(std::string name) { return Runtime::Current().CreateScene(std::move(name)); }
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+    return Runtime::Current().scenes().Find(name);
+}
+Scene* SceneManager::CreateScene(std::string name) {
+    return Runtime::Current().scenes().Create(std::move(name));
+}
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!Runtime::Current().inFrame()) return LoadNow(name, mode) != nullptr;
@@ -124,7 +134,7 @@ void SceneManager::ProcessPending() {
             }
         } else {
             Runtime& rt = Runtime::Current();
-            Scene* scene = rt.GetSceneByName(p.name);
+            Scene* scene = rt.scenes().Find(p.name);
             if (scene != nullptr && rt.UnloadScene(scene)) {
                 p.unloaded->TrySetResult();
             } else {
