@@ -9,7 +9,6 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/objects/Transform.h"
 
 namespace engine {
@@ -25,9 +24,12 @@ Runtime::Runtime() {
         std::abort();
     }
     gCurrent = this;
+    WorldModules::Bind(&modules_);
+    // The main-thread queue is the process's (any thread posts to it): this world starts it empty.
     MainThread::BindToCurrentThread();
     MainThread::Clear();
-    Time::Reset();
+    // The application's flags outlive a world (a caller reads whether the app quit after its
+    // run), so a new world sets them back rather than owning them.
     AppState::Get() = AppState{};
     scenes_.SetActive(scenes_.Create("Main"));
 }
@@ -45,16 +47,12 @@ Runtime::~Runtime() {
     }
     objects_.clear();
     routines_.Clear();
-    {
-        // Moved out first: anything their destructors reach finds a fresh, empty list.
-        std::vector<ModuleSlot> modules = std::move(modules_);
-        modules_.clear();
-    }
-    SceneManager::Reset();
+    // Every module's state for this world (scene sources, input, time, sprites, tweens, ...).
+    modules_.Clear();
     // Let workers finish, then drop whatever they handed back for a main thread that is gone.
     WorkerPool::WaitIdle();
     MainThread::Clear();
-    Time::Reset();
+    WorldModules::Bind(nullptr);
     gCurrent = nullptr;
 }
 

@@ -2,17 +2,17 @@
 // The world of one running game. The runtime owns every scene object and destroys them (at once,
 // at the end of the frame, or after a delay); beside them it owns the world's scene list, the
 // lifecycle calls of its components, its routines and the state of the engine's modules. One
-// runtime is current at a time (the app's, or a test's); creating it binds the main thread,
-// destroying it frees everything it holds.
+// runtime is current at a time (the app's, or a test's); creating it binds the main thread and
+// a fresh set of module state, destroying it frees everything it holds.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/async/Routine.h"
+#include "engine/core/WorldModules.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
 #include "engine/objects/Scene.h"
@@ -78,7 +78,9 @@ public:
     // The module state of type T that lives as long as this runtime: made on first use, freed
     // after the runtime's objects (so that their OnDestroy may still reach it).
     template <typename T>
-    T& ModuleState();
+    T& ModuleState() {
+        return modules_.Get<T>();
+    }
 
     // While a construction scope is open, components added are not woken: the builder of an
     // object tree binds every field first, then the scope's end runs Awake and OnEnable in order.
@@ -102,15 +104,8 @@ private:
     // Destroys every root of the scenes, again for roots that OnDestroy made in them meanwhile.
     void DestroyRootsOf(const std::vector<Scene*>& scenes);
 
-    struct ModuleSlot {
-        // The type of the state.
-        std::type_index type;
-        // The state, made on first use.
-        std::shared_ptr<void> state;
-    };
-    // The state of the engine's modules for this world, in the order it was made; declared first,
-    // so whatever is left of it is freed last.
-    std::vector<ModuleSlot> modules_;
+    // The state of the engine's modules for this world; declared first, so it is freed last.
+    WorldModules modules_;
     // Every live scene object, owned; an object knows its place here (storeIndex_).
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Objects and components marked by Destroy, destroyed at the end of the frame.
@@ -132,18 +127,6 @@ private:
     // Whether a frame's object phases are running (scene loads then wait for the frame's end).
     bool inFrame_ = false;
 };
-
-template <typename T>
-T& Runtime::ModuleState() {
-    const std::type_index type(typeid(T));
-    for (const ModuleSlot& slot : modules_) {
-        if (slot.type == type) return *static_cast<T*>(slot.state.get());
-    }
-    auto state = std::make_shared<T>();
-    T& ref = *state;
-    modules_.push_back({type, std::move(state)});
-    return ref;
-}
 
 template <typename T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {

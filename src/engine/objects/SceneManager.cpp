@@ -1,5 +1,6 @@
 #include "engine/objects/SceneManager.h"
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -19,16 +20,31 @@ struct Pending {
     std::shared_ptr<TaskCompletionSource<void>> unloaded;
 };
 
+// The scene manager's part of a world.
 struct State {
+    // Scene sources by id, asked in id order.
     std::map<int, SceneManager::SceneSource> sources;
+    // Scene-loaded listeners by id.
     std::map<int, SceneManager::SceneLoaded> listeners;
+    // Loads and unloads waiting for the end of the frame.
     std::vector<Pending> pending;
-    int nextId = 1;
 };
 
 State& S() {
-    static State s;
-    return s;
+    return Runtime::Current().ModuleState<State>();
+}
+
+// The state of the current world, if there is one (removing from a world that is gone does nothing).
+State* TryS() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime != nullptr ? &runtime->ModuleState<State>() : nullptr;
+}
+
+// Ids of sources and listeners: unique in the process, so an id kept past its world never names
+// another world's entry.
+int NextId() {
+    static std::atomic<int> next{1};
+    return next.fetch_add(1);
 }
 
 std::optional<nlohmann::json> FindScene(std::string_view name) {
@@ -146,23 +162,21 @@ void SceneManager::ProcessPending() {
 }
 
 int SceneManager::AddSceneSource(SceneSource source) {
-    const int id = S().nextId++;
+    const int id = NextId();
     S().sources.emplace(id, std::move(source));
     return id;
 }
-void SceneManager::RemoveSceneSource(int id) { S().sources.erase(id); }
+void SceneManager::RemoveSceneSource(int id) {
+    if (State* s = TryS()) s->sources.erase(id);
+}
 
 int SceneManager::AddSceneLoaded(SceneLoaded listener) {
-    const int id = S().nextId++;
+    const int id = NextId();
     S().listeners.emplace(id, std::move(listener));
     return id;
 }
-void SceneManager::RemoveSceneLoaded(int id) { S().listeners.erase(id); }
-
-void SceneManager::Reset() {
-    S().pending.clear();
-    S().sources.clear();
-    S().listeners.clear();
+void SceneManager::RemoveSceneLoaded(int id) {
+    if (State* s = TryS()) s->listeners.erase(id);
 }
 
 }  // namespace engine
