@@ -179,7 +179,7 @@ TEST_F(ObjectTreeTest, BuildsObjectsFieldsAndReferencesBeforeAnyAwake) {
 
     EXPECT_EQ(panel->tag(), "Menu");
     EXPECT_EQ(panel->layer(), 5);
-    EXPECT_EQ(panel->scene(), runtime.activeScene());
+    EXPECT_EQ(panel->scene(), runtime.scenes().active());
     EXPECT_EQ(panel->transform()->localPosition(), Vector3(1.5f, -2, 0));
     EXPECT_EQ(panel->transform()->localEulerZ(), 30);
     EXPECT_EQ(panel->transform()->localScale(), Vector3(2, 2, 1));

@@ -207,7 +207,7 @@ TEST_F(ObjectsTest, KeepSceneSurvivesASingleLoad) {
     engine::DontDestroyOnLoad(kept);
     Ref<GameObject> lost(GameObject::Create("Lost"));
     runtime.UnloadAllScenes();
-    runtime.SetActiveScene(runtime.CreateScene("Next"));
+    runtime.scenes().SetActive(runtime.scenes().Create("Next"));
     EXPECT_FALSE(lost);
     EXPECT_EQ(GameObject::Find("Kept"), kept);
     EXPECT_EQ(kept->scene()->name(), "DontDestroyOnLoad");

@@ -91,7 +91,7 @@ TEST_F(SceneLoadTest, SingleLoadsReplaceTheScenesButKeepDontDestroyOnLoadObjects
     EXPECT_FALSE(oldRef);
     EXPECT_EQ(*oldDeaths, 1);
     EXPECT_EQ(GameObject::Find("Keeper/Kept"), keptChild);
-    EXPECT_EQ(keeper->scene(), runtime.keepScene());
+    EXPECT_EQ(keeper->scene(), runtime.scenes().keep());
     EXPECT_EQ(*keptDeaths, 0);
 
     ASSERT_TRUE(engine::SceneManager::LoadScene("Overlay", engine::LoadSceneMode::Additive));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -441,6 +442,72 @@ TEST_F(DownloadTest, AFailureCallbackCanAddTheSameTaskAgainAtTheBack) {
     ASSERT_TRUE(first->Redeploy());
     ASSERT_TRUE(RunUntilReported(6));
     EXPECT_EQ(Order()[4], "again");
+}
+
+TEST_F(DownloadTest, EveryEndingLeavesTheQueueAndDropsTheRequestBeforeItsCallbackRuns) {
+    // A non-empty folder where "taken.bin" should go: its complete download cannot be moved there.
+    std::filesystem::create_directories(DataFile("taken.bin/inside"));
+    struct Case {
+        TaskPtr task;
+        bool ok;
+    };
+    const std::vector<Case> cases{
+        {Task("refused.bin", "", 2, "refused"), false},
+        {Task("stored.bin", kScene, 2, "stored"), true},
+        {Task("missing.bin", "status/404", 1, "missing"), false},
+        {Task("taken.bin", kScene, 2, "taken"), false},
+    };
+    // What each callback saw of its task and of the queue.
+    struct Seen {
+        std::string id;
+        DownLoadTaskStatus status;
+        bool hasRequest;
+        bool addableAgain;
+    };
+    std::vector<Seen> seen;
+    auto look = [&](const TaskPtr& t) {
+        Seen s{t->GetID(), t->Status(), t->Request() != nullptr, false};
+        s.addableAgain = NetworkTools::AddTask(t, false);  // refused while it downloads or holds its id
+        if (s.addableAgain) NetworkTools::TryRemoveTask(t);
+        seen.push_back(s);
+    };
+    for (const Case& c : cases) {
+        c.task->OnSucceedCallBack().Add(DownLoadTask::SucceedEvent::Handler::Make(&seen, look));
+        c.task->OnFailCallBack().Add(
+            DownLoadTask::FailEvent::Handler::Make(&seen, [&](TaskPtr t, std::string) { look(t); }));
+        ASSERT_TRUE(NetworkTools::AddTask(c.task, false));
+    }
+    ASSERT_TRUE(RunUntilReported(cases.size()));
+    ASSERT_EQ(seen.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Seen& s = seen[i];
+        EXPECT_EQ(s.id, cases[i].task->GetID());
+        EXPECT_EQ(outcomes[i].ok, cases[i].ok) << s.id;
+        EXPECT_EQ(s.status, cases[i].ok ? DownLoadTaskStatus::Complete : DownLoadTaskStatus::Fail) << s.id;
+        EXPECT_FALSE(s.hasRequest) << s.id;
+        EXPECT_TRUE(s.addableAgain) << s.id;
+    }
+    EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
+}
+
+TEST_F(DownloadTest, AThrowingCallbackIsLoggedNamingItsTaskAndTheQueueGoesOn) {
+    auto good = Task("good.bin", kScene, 1, "good");
+    auto missing = Task("missing.bin", "status/404", 1, "missing");
+    good->OnSucceedCallBack().Add(
+        DownLoadTask::SucceedEvent::Handler::Make(&good, [](TaskPtr) { throw 42; }));
+    missing->OnFailCallBack().Add(DownLoadTask::FailEvent::Handler::Make(
+        &missing, [](TaskPtr, std::string) { throw std::runtime_error("listener broke"); }));
+    auto next = Task("next.bin", kScene);
+    for (const auto& t : {good, missing, next}) ASSERT_TRUE(NetworkTools::AddTask(t, false));
+    ASSERT_TRUE(RunUntilReported(3));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"good", "missing", "next.bin"}));
+    EXPECT_TRUE(outcomes[2].ok);
+    const auto errors = console.Errors();
+    for (const std::string expected :
+         {"The success callback of the download ID:good failed: an exception of type int",
+          "The failure callback of the download ID:missing failed: listener broke"}) {
+        EXPECT_NE(std::find(errors.begin(), errors.end(), expected), errors.end()) << expected;
+    }
 }
 
 TEST_F(DownloadTest, TasksThatCannotBeFetchedFailWithoutARequest) {

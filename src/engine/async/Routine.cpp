@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/objects/Component.h"
 
@@ -102,13 +102,7 @@ void RoutineScheduler::Resume(Entry& e) {
     e.running = false;
     Routine::promise_type& p = e.handle.promise();
     if (p.error) {
-        try {
-            std::rethrow_exception(p.error);
-        } catch (const std::exception& ex) {
-            Console::LogError(std::string("A routine failed: ") + ex.what());
-        } catch (...) {
-            Console::LogError("A routine failed with an unknown error");
-        }
+        LogGuardFailure("A routine", p.error);
         Finish(e);
     } else if (e.handle.done() || e.cancelled) {
         Finish(e);

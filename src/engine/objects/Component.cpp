@@ -14,7 +14,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Runtime::Current().OnEnabledChanged(this);
+    Runtime::Current().lifecycle().OnEnabledChanged(this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

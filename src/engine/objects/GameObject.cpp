@@ -34,7 +34,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    Runtime::Current().OnComponentAdded(c);
+    Runtime::Current().lifecycle().OnComponentAdded(c);
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

@@ -73,6 +73,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Lifecycle;
     friend class Transform;
     friend class SceneManager;
     struct Key {};

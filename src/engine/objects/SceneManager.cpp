@@ -1,5 +1,6 @@
 #include "engine/objects/SceneManager.h"
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -19,16 +20,31 @@ struct Pending {
     std::shared_ptr<TaskCompletionSource<void>> unloaded;
 };
 
+// The scene manager's part of a world.
 struct State {
+    // Scene sources by id, asked in id order.
     std::map<int, SceneManager::SceneSource> sources;
+    // Scene-loaded listeners by id.
     std::map<int, SceneManager::SceneLoaded> listeners;
+    // Loads and unloads waiting for the end of the frame.
     std::vector<Pending> pending;
-    int nextId = 1;
 };
 
 State& S() {
-    static State s;
-    return s;
+    return Runtime::Current().ModuleState<State>();
+}
+
+// The state of the current world, if there is one (removing from a world that is gone does nothing).
+State* TryS() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime != nullptr ? &runtime->ModuleState<State>() : nullptr;
+}
+
+// Ids of sources and listeners: unique in the process, so an id kept past its world never names
+// another world's entry.
+int NextId() {
+    static std::atomic<int> next{1};
+    return next.fetch_add(1);
 }
 
 std::optional<nlohmann::json> FindScene(std::string_view name) {
@@ -55,17 +71,17 @@ Scene* LoadNow(std::string_view name, LoadSceneMode mode) {
     Runtime& rt = Runtime::Current();
     if (mode == LoadSceneMode::Single) {
         rt.UnloadAllScenes();
-    } else if (rt.GetSceneByName(name) != nullptr) {
+    } else if (rt.scenes().Find(name) != nullptr) {
         Console::LogError("Scene " + std::string(name) + " is already loaded.");
         return nullptr;
     }
-    Scene* scene = rt.CreateScene(std::string(name));
-    Scene* previousActive = rt.activeScene();
-    rt.SetActiveScene(scene);
+    Scene* scene = rt.scenes().Create(std::string(name));
+    Scene* previousActive = rt.scenes().active();
+    rt.scenes().SetActive(scene);
     if (auto roots = data->find("roots"); roots != data->end() && roots->is_array()) {
         for (const auto& tree : *roots) ObjectTree::Build(tree);
     }
-    if (mode == LoadSceneMode::Additive && previousActive != nullptr) rt.SetActiveScene(previousActive);
+    if (mode == LoadSceneMode::Additive && previousActive != nullptr) rt.scenes().SetActive(previousActive);
     auto listeners = S().listeners;
     for (auto& [id, fn] : listeners) fn(scene, mode);
     return scene;
@@ -73,18 +89,28 @@ Scene* LoadNow(std::string_view name, LoadSceneMode mode) {
 
 }  // namespace
 
-Scene* SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return Runtime::Current().SetActiveScene(scene); }
-int SceneManager::sceneCount() { return static_cast<int>(Runtime::Current().loadedScenes().size()); }
+Scene* SceneManager::GetActiveScene() {
+    return Runtime::Current().scenes().active();
+}
+bool SceneManager::SetActiveScene(Scene* scene) {
+    return Runtime::Current().scenes().SetActive(scene);
+}
+int SceneManager::sceneCount() {
+    return static_cast<int>(Runtime::Current().scenes().loaded().size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
-    auto scenes = Runtime::Current().loadedScenes();
+    auto scenes = Runtime::Current().scenes().loaded();
     if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
     return scenes[static_cast<std::size_t>(index)];
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) { return Runtime::Current().GetSceneByName(name); }
-Scene* SceneManager::CreateScene(std::string name) { return Runtime::Current().CreateScene(std::move(name)); }
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+    return Runtime::Current().scenes().Find(name);
+}
+Scene* SceneManager::CreateScene(std::string name) {
+    return Runtime::Current().scenes().Create(std::move(name));
+}
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!Runtime::Current().inFrame()) return LoadNow(name, mode) != nullptr;
@@ -124,7 +150,7 @@ void SceneManager::ProcessPending() {
             }
         } else {
             Runtime& rt = Runtime::Current();
-            Scene* scene = rt.GetSceneByName(p.name);
+            Scene* scene = rt.scenes().Find(p.name);
             if (scene != nullptr && rt.UnloadScene(scene)) {
                 p.unloaded->TrySetResult();
             } else {
@@ -136,23 +162,21 @@ void SceneManager::ProcessPending() {
 }
 
 int SceneManager::AddSceneSource(SceneSource source) {
-    const int id = S().nextId++;
+    const int id = NextId();
     S().sources.emplace(id, std::move(source));
     return id;
 }
-void SceneManager::RemoveSceneSource(int id) { S().sources.erase(id); }
+void SceneManager::RemoveSceneSource(int id) {
+    if (State* s = TryS()) s->sources.erase(id);
+}
 
 int SceneManager::AddSceneLoaded(SceneLoaded listener) {
-    const int id = S().nextId++;
+    const int id = NextId();
     S().listeners.emplace(id, std::move(listener));
     return id;
 }
-void SceneManager::RemoveSceneLoaded(int id) { S().listeners.erase(id); }
-
-void SceneManager::Reset() {
-    S().pending.clear();
-    S().sources.clear();
-    S().listeners.clear();
+void SceneManager::RemoveSceneLoaded(int id) {
+    if (State* s = TryS()) s->listeners.erase(id);
 }
 
 }  // namespace engine

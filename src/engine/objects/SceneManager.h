@@ -1,6 +1,7 @@
 #pragma once
 // Loading and unloading scenes by name. A scene's JSON comes from the scene sources: the
-// resources folder ("Scenes/<name>.json") and whatever else registers (asset archives).
+// resources folder ("Scenes/<name>.json") and whatever else registers (asset archives). Sources,
+// listeners and queued work belong to the current world (Runtime) and end with it.
 
 #include <functional>
 #include <optional>
@@ -45,8 +46,6 @@ public:
 
     // Runs the queued loads and unloads (the frame loop calls this at the end of a frame).
     static void ProcessPending();
-    // Forgets queued work, sources and listeners (a new runtime).
-    static void Reset();
 };
 
 }  // namespace engine
