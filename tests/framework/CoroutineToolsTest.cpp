@@ -161,7 +161,7 @@ TEST_F(CoroutineToolsTest, AThrowingPollerEndsAloneWhateverItThrows) {
     EXPECT_EQ(throwsError, 2);
     const auto errors = console.Errors();
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("unknown error"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0], "> Polling action failed: an exception of type int");
     EXPECT_NE(errors[1].find("bad poll"), std::string::npos) << errors[1];
 
     // The pump itself lives on.

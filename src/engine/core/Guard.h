@@ -46,28 +46,38 @@ void LogGuardFailureOf(What&& what, const std::exception_ptr& error) noexcept {
 
 }  // namespace detail
 
-// Runs fn(). For a call that returns nothing: true when it returned, false when it threw (and
-// was logged). For a call with a result: a copy of the result, or nullopt when it threw.
-template <typename What, typename F>
-requires std::is_convertible_v<What, std::string_view> || std::is_invocable_r_v<std::string, What>
-auto Guarded(What&& what, F&& fn) {
+// Runs fn() and hands whatever it throws to report(exception_ptr) instead of logging it: for a
+// layer with its own log (the game's log writes its own prefix and file). For a call that returns
+// nothing: true when it returned, false when it threw. For a call with a result: a copy of the
+// result, or nullopt when it threw. report must not throw.
+template <typename Report, typename F>
+auto GuardedWith(Report&& report, F&& fn) {
     using R = std::invoke_result_t<F>;
     if constexpr (std::is_void_v<R>) {
         try {
             std::forward<F>(fn)();
             return true;
         } catch (...) {
-            detail::LogGuardFailureOf(std::forward<What>(what), std::current_exception());
+            std::forward<Report>(report)(std::current_exception());
             return false;
         }
     } else {
         try {
             return std::optional<std::remove_cvref_t<R>>(std::forward<F>(fn)());
         } catch (...) {
-            detail::LogGuardFailureOf(std::forward<What>(what), std::current_exception());
+            std::forward<Report>(report)(std::current_exception());
             return std::optional<std::remove_cvref_t<R>>();
         }
     }
+}
+
+// Runs fn(), writing the console line above when it throws; returns as GuardedWith does.
+template <typename What, typename F>
+requires std::is_convertible_v<What, std::string_view> || std::is_invocable_r_v<std::string, What>
+auto Guarded(What&& what, F&& fn) {
+    return GuardedWith(
+        [&what](const std::exception_ptr& error) { detail::LogGuardFailureOf(std::forward<What>(what), error); },
+        std::forward<F>(fn));
 }
 
 }  // namespace engine
