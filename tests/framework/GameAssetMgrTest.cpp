@@ -15,6 +15,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/Application.h"
 #include "framework/assets/GameAssetMgr.h"
+#include "game/content/OneTypesLevelConfig.h"
 #include "game/state/GameGlobalData.h"
 #include "support/ContentFiles.h"
 #include "support/EngineTest.h"
@@ -123,7 +124,7 @@ TEST_F(GameAssetMgrTest, TheStartUpCacheFillsTheTableFromTheShippedContent) {
     EXPECT_EQ(packaged->className, "PackagePictureConfig");
     EXPECT_EQ(packaged->data["PictureIDs"].dump(), R"(["ocean"])");
     for (ph::ELevelType type : {ph::ELevelType::Find_It, ph::ELevelType::Match}) {
-        auto catalogue = ph::GameGlobalData::Instance().GetLevelConfig(type);
+        auto catalogue = ph::GameGlobalData::Instance().GetLevelConfig<ph::OneTypesLevelConfig>(type);
         ASSERT_NE(catalogue, nullptr) << ph::ToString(type);
         EXPECT_EQ(catalogue->LevelsType(), type);
     }
@@ -187,10 +188,13 @@ TEST_F(GameAssetMgrTest, TheCacheFinishesEvenWhenALevelCatalogueFails) {
 
         GameAssetMgr::Instance()->InitCache();
         ASSERT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
-        auto findIt = ph::GameGlobalData::Instance().GetLevelConfig(ph::ELevelType::Find_It);
+        auto findIt =
+            ph::GameGlobalData::Instance().GetLevelConfig<ph::OneTypesLevelConfig>(ph::ELevelType::Find_It);
         ASSERT_NE(findIt, nullptr);
         EXPECT_EQ(findIt->GetLevelIndex("ocean"), 0);
-        EXPECT_EQ(ph::GameGlobalData::Instance().GetLevelConfig(ph::ELevelType::Match), nullptr);
+        EXPECT_EQ(
+            ph::GameGlobalData::Instance().GetLevelConfig<ph::OneTypesLevelConfig>(ph::ELevelType::Match),
+            nullptr);
         EXPECT_TRUE(HasError(console, c.expectedError)) << AllErrors(console);
 
         GameAssetMgr::DestroyInstance();

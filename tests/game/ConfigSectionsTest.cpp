@@ -224,6 +224,16 @@ TEST_F(ConfigSectionsTest, TheCountersStartAgainOnlyAtTheFirstFetchOfANewDaysRun
     EXPECT_EQ(engine::StoredSettings::GetInt("HasSeePopup", -1), 1);
 }
 
+TEST_F(ConfigSectionsTest, ANewDaysRunIsTheLocalFlagsNewDay) {
+    // A fresh data folder is a first run, which begins a new day; a second start on the same
+    // date does not.
+    GameGlobalData::Instance().ResetForTests();
+    EXPECT_TRUE(NoADPopupConfig::IsNewDayRun());
+    GameGlobalData::Instance().ResetForTests();
+    EXPECT_FALSE(NoADPopupConfig::IsNewDayRun());
+    GameGlobalData::Instance().ResetForTests();
+}
+
 TEST_F(ConfigSectionsTest, AFetchRemovesTheBannerOnlyForAPlayerWithoutAdsWhenTheSectionSaysSo) {
     struct Case {
         const char* name;

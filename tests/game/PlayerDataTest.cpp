@@ -14,6 +14,7 @@
 #include "framework/core/events/CoinChangeEvent.h"
 #include "framework/storage/NativeDataManager.h"
 #include "game/modes/ChallengeGameProgress.h"
+#include "game/content/OneTypesLevelConfig.h"
 #include "game/state/GameGlobalData.h"
 #include "game/state/PlayerDataMgr.h"
 #include "services/analytics/Analytics.h"
@@ -46,8 +47,9 @@ protected:
         mgr.ResetForTests();
     }
     void Catalogues(int findIt, int match) {
-        GameGlobalData::Instance().SetLevelConfig(ELevelType::Find_It, Catalogue(ELevelType::Find_It, findIt));
-        GameGlobalData::Instance().SetLevelConfig(ELevelType::Match, Catalogue(ELevelType::Match, match));
+        GameGlobalData::CatalogueMap& catalogues = GameGlobalData::Instance().LoadAllTypesLevelConfigsDict();
+        catalogues[ELevelType::Find_It] = Catalogue(ELevelType::Find_It, findIt);
+        catalogues[ELevelType::Match] = Catalogue(ELevelType::Match, match);
     }
     std::string FileText() const {
         std::ifstream in(mgr.JsonPath());

@@ -2,6 +2,7 @@
 
 #include "engine/core/StoredSettings.h"
 #include "game/config/InterstitialConfig.h"
+#include "game/state/GameGlobalData.h"
 #include "game/state/SaturatingAdd.h"
 #include "services/cloud/FirebaseUtil.h"
 
@@ -9,8 +10,7 @@ namespace ph {
 
 bool NoADPopupConfig::IsNewDayRun() {
     if (newDayRunForTests_) return *newDayRunForTests_;
-    // Placeholder until the local flags of GameGlobalData are read here: no run begins a new day.
-    return false;
+    return GameGlobalData::LocalData().IsNewDay();
 }
 
 void NoADPopupConfig::OnFetchConfigSuccess() {

@@ -148,7 +148,7 @@ void PlayerDataMgr::InitThisType(const OneTypesLevelConfig& config, bool save) {
 }
 
 PlayerThisTypeLevelData& PlayerDataMgr::MakeType(ELevelType levelType, bool save) {
-    std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig(levelType);
+    std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(levelType);
     if (config) {
         OneTypesLevelConfig typed = *config;
         typed.levelsType = levelType;
