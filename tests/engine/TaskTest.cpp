@@ -87,3 +87,48 @@ TEST_F(TaskTest, MainThreadQueueTakesActionsFromOtherThreads) {
 }
 
 }  // namespace
+
+// A source dropped unfinished fails its task, so an awaiting coroutine is resumed, and a coroutine
+// whose resumption is dropped with the main thread's queue at shutdown is freed, not leaked (the
+// leak checker of the sanitizer build would name its frame).
+TEST_F(TaskTest, ASourceDroppedUnfinishedFailsItsTaskAndFreesItsWaiters) {
+    struct Alive {
+        int* count;
+        explicit Alive(int* c) : count(c) { ++*count; }
+        ~Alive() { --*count; }
+    };
+    int alive = 0;
+    auto waiter = [&alive](Task<int> pending) -> Task<std::string> {
+        Alive guard(&alive);
+        try {
+            co_await pending;
+        } catch (const engine::TaskAbandoned&) {
+            co_return std::string("abandoned");
+        }
+        co_return std::string("finished");
+    };
+
+    Task<std::string> resumed;
+    {
+        engine::TaskCompletionSource<int> source;
+        auto copy = source;  // copies share the task: only the last one gone abandons it
+        resumed = waiter(source.task());
+        { engine::TaskCompletionSource<int> dropped = copy; }
+        Frames(1);
+        EXPECT_FALSE(resumed.IsCompleted());
+    }
+    ASSERT_TRUE(RunUntil([&] { return resumed.IsCompleted(); }, 10));
+    EXPECT_EQ(resumed.Result(), "abandoned");
+    EXPECT_EQ(alive, 0);
+
+    // Dropped at shutdown: the resumption never runs, the coroutine frame is destroyed.
+    Task<std::string> never;
+    {
+        engine::TaskCompletionSource<int> source;
+        never = waiter(source.task());
+        EXPECT_EQ(alive, 1);
+    }
+    engine::MainThread::Clear();
+    EXPECT_EQ(alive, 0);
+    EXPECT_TRUE(never.IsFaulted());  // its own task reports the abandonment
+}
