@@ -7,7 +7,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 

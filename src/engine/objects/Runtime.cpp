@@ -12,8 +12,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/objects/Transform.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 namespace {

@@ -11,8 +11,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Routine.h"
 #include "engine/objects/Scene.h"
 
 namespace engine {
