@@ -52,7 +52,6 @@ private:
 
 }  // namespace engine
 
-#include "engine/data/FieldVisitor.h"
 #include "engine/objects/GameObject.h"
 
 namespace engine {
