@@ -10,10 +10,10 @@
 #include "app/WindowLoop.h"
 #include "app/Wiring.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"

@@ -11,8 +11,8 @@
 #include "engine/content/SceneAsset.h"
 #include "engine/content/TextAsset.h"
 #include "engine/data/Prefab.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/scenes/SceneManager.h"
 #include "support/ContentFiles.h"
 #include "support/EngineTest.h"
 

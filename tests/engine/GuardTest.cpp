@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/async/MainThread.h"
-#include "engine/async/Routine.h"
+#include "engine/objects/Routine.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"

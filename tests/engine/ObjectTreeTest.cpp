@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/MathJson.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/Resources.h"
 #include "engine/objects/Runtime.h"

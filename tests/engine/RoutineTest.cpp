@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/objects/Routine.h"
 #include "engine/objects/Runtime.h"
 #include "support/EngineTest.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/data/Resources.h"
 #include "engine/objects/Runtime.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {

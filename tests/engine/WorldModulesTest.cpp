@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/render/SpriteResolver.h"
 #include "support/ConsoleCapture.h"
 

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/ComponentRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/RightToLeftText.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/config/GameConfig.h"
 #include "framework/localization/ILConsts.h"
 #include "framework/localization/ILPosition.h"
@@ -164,7 +166,7 @@ TEST_F(ILConstsTest, EveryKeyHasItsOwnRightToLeftTextsPreparedForDisplay) {
 }
 
 TEST_F(ILConstsTest, PositionsFollowTheLanguageAsItChanges) {
-    ILPosition::Register();
+    RegisterLocalizationComponents(engine::ComponentRegistry::Instance());
     auto* rect = engine::RectTransform::Create("Badge");
     auto* pos = rect->gameObject()->AddComponent<ILPosition>();
     pos->PositionOf(ILLanguage::English) = {10, 20};

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/data/Resources.h"
 #include "framework/core/MonoSingleton.h"
 #include "support/EngineTest.h"

@@ -15,7 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ViewLayers.h"
-#include "framework/core/FrameworkComponents.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/localization/ILUtil.h"
 #include "framework/views/ViewMgr.h"
 #include "game/state/GameQuality.h"

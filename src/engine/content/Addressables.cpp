@@ -10,7 +10,7 @@
 #include "engine/content/SceneAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/content/ZipReader.h"
 #include "engine/core/Console.h"
 #include "engine/objects/Runtime.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 namespace {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/core/MathJson.h"
 #include "engine/data/JsonNumber.h"
 #include "engine/objects/Object.h"
 

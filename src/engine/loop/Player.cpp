@@ -5,7 +5,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/objects/Component.h"
 
-#include "engine/async/Routine.h"
 #include "engine/core/Console.h"
+#include "engine/objects/Routine.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Transform.h"
 

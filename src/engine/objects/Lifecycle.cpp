@@ -3,7 +3,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/async/Routine.h"
+#include "engine/objects/Routine.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Guard.h"
 #include "engine/core/TypeName.h"

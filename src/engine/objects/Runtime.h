@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/core/WorldModules.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Lifecycle.h"
+#include "engine/objects/Routine.h"
 #include "engine/objects/Scene.h"
 #include "engine/objects/SceneList.h"
 

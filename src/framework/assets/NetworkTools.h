@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/Routine.h"
 #include "framework/assets/DownLoadTask.h"
 #include "framework/assets/DownLoadTasks.h"
 

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/data/Prefab.h"
+#include "engine/objects/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ViewLayers.h"
 #include "framework/core/MonoSingleton.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/async/Routine.h"
 #include "engine/core/Application.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Routine.h"
 #include "framework/assets/GameAssetMgr.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/EventMgr.h"

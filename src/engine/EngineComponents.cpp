@@ -1,7 +1,16 @@
-#include "engine/ui/UiComponents.h"
+#include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +37,16 @@
 namespace engine {
 namespace {
 
+// The transforms' fields are bound here: objects/ sits below data/ and does not see FieldVisitor.
+void BindTransform(Transform& t, FieldVisitor& f) {
+    f.Property<Vector3>(
+        "localPosition", [&] { return t.localPosition(); }, [&](Vector3 v) { t.SetLocalPosition(v); });
+    f.Property<float>(
+        "localEulerZ", [&] { return t.localEulerZ(); }, [&](float v) { t.SetLocalEulerZ(v); });
+    f.Property<Vector3>(
+        "localScale", [&] { return t.localScale(); }, [&](Vector3 v) { t.SetLocalScale(v); });
+}
+
 void BindRectTransform(RectTransform& t, FieldVisitor& f) {
     // Anchors, pivot and size first: the anchored position is placed relative to them.
     f.Property<Vector2>(
@@ -49,8 +68,31 @@ void BindRectTransform(RectTransform& t, FieldVisitor& f) {
 
 }  // namespace
 
-void RegisterUiComponents() {
-    auto& r = ComponentRegistry::Instance();
+void RegisterObjectsComponents(ComponentRegistry& r) {
+    r.Register<Transform>("Transform", &BindTransform);
+}
+
+void RegisterRenderComponents(ComponentRegistry& r) {
+    r.Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
+    r.Register<Camera>("Camera", &Camera::BindFields);
+}
+
+void RegisterAudioComponents(ComponentRegistry& r) {
+    r.Register<AudioSource>("AudioSource", &AudioSource::BindFields);
+}
+
+void RegisterPhysicsComponents(ComponentRegistry& r) {
+    r.Register<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::BindFields);
+    r.Register<CircleCollider2D>("CircleCollider2D", &CircleCollider2D::BindFields);
+}
+
+void RegisterAnimationComponents(ComponentRegistry& r) {
+    r.Register<Animator>("Animator", &Animator::BindFields);
+    r.Register<ParticleSystem>("ParticleSystem", &ParticleSystem::BindFields);
+    r.Register<SkeletonAnimation>("SkeletonAnimation", &SkeletonAnimation::BindFields);
+}
+
+void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<RectTransform>("RectTransform", &BindRectTransform);
     r.Register<Canvas>("Canvas", &Canvas::BindFields);
     r.Register<CanvasScaler>("CanvasScaler", &CanvasScaler::BindFields);
@@ -78,6 +120,16 @@ void RegisterUiComponents() {
     r.Register<ViewLayers>("ViewLayers");
     r.Register<ViewCamera>("ViewCamera",
                            [](ViewCamera& v, FieldVisitor& f) { f.Ref("worldCamera", v.worldCamera); });
+}
+
+void RegisterEngineComponents() {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    RegisterObjectsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterAnimationComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace engine

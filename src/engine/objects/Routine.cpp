@@ -1,4 +1,4 @@
-#include "engine/async/Routine.h"
+#include "engine/objects/Routine.h"
 
 #include <algorithm>
 #include <string>

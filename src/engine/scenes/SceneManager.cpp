@@ -1,4 +1,4 @@
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 #include <atomic>
 #include <map>
