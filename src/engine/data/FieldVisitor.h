@@ -10,7 +10,10 @@
 // lists of those). References to objects and components are paths inside the same tree:
 // {"ref": "Panel/Button"} or {"ref": "Panel/Button", "component": "Button"}; "" is the root.
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,7 +77,10 @@ public:
         if (it == fields_.end() || it->is_null()) return;
         try {
             if constexpr (std::is_enum_v<V>) {
-                value = static_cast<V>(it->template get<std::underlying_type_t<V>>());
+                std::underlying_type_t<V> number{};
+                if (ReadNumber(name, *it, number)) value = static_cast<V>(number);
+            } else if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+                ReadNumber(name, *it, value);
             } else {
                 value = it->template get<V>();
             }
@@ -127,6 +133,43 @@ public:
     }
 
 private:
+    // Reads a number that fits N (an integer type takes the whole part of a fractional number);
+    // anything else is reported and leaves `out` as it was.
+    template <typename N>
+    bool ReadNumber(std::string_view name, const nlohmann::json& j, N& out) const {
+        if (!j.is_number()) {
+            ReportBadField(name, "is not a number: " + j.dump());
+            return false;
+        }
+        bool fits = false;
+        if constexpr (std::is_integral_v<N>) {
+            using Limits = std::numeric_limits<N>;
+            if (j.is_number_unsigned()) {
+                const auto u = j.template get<std::uint64_t>();
+                fits = u <= static_cast<std::uint64_t>(Limits::max());
+                if (fits) out = static_cast<N>(u);
+            } else if (j.is_number_integer()) {
+                const auto i = j.template get<std::int64_t>();
+                fits = i >= static_cast<std::int64_t>(Limits::min()) &&
+                       (i < 0 || static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(Limits::max()));
+                if (fits) out = static_cast<N>(i);
+            } else {
+                // Between the type's bounds, compared as doubles that are exact: -2^digits (signed
+                // types) or -1, and 2^digits.
+                const double d = j.template get<double>();
+                const double above = std::ldexp(1.0, Limits::digits);
+                fits = d < above && (Limits::is_signed ? d >= -above : d > -1.0);
+                if (fits) out = static_cast<N>(d);
+            }
+        } else {
+            const double d = j.template get<double>();
+            fits = !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<N>::max());
+            if (fits) out = static_cast<N>(d);
+        }
+        if (!fits) ReportBadField(name, "is out of range: " + j.dump());
+        return fits;
+    }
+
     // The T an object reference stands for: the object itself, or its component of type T.
     template <typename T>
     static T* Resolve(Object* o);
