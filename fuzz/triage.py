@@ -77,7 +77,8 @@ def main():
         else:
             key, message = (f"{kind} (not rerun)", ""), ""
         faults.setdefault(key, []).append((artifact, message))
-    found = ", ".join(f"{n} {k}" for k, n in sorted(kinds.items())) or "0 crashes"
+    plural = {"crash": "crashes", "leak": "leaks", "timeout": "timeouts", "oom": "out-of-memory inputs"}
+    found = ", ".join(f"{n} {k if n == 1 else plural.get(k, k)}" for k, n in sorted(kinds.items())) or "0 crashes"
     distinct = f" ({len(faults)} distinct)" if faults else ""
     print(f"{target:12} {runs:>10} runs, coverage {cov:<6} {found}{distinct}")
     for (fault, place), inputs in sorted(faults.items()):
