@@ -127,6 +127,8 @@ def seeds_of(target, root):
             yield described(blank)
     elif target == "rich_text":
         yield from translations(root)
+    elif target == "translations":
+        yield from files(root, "content/texts/*.json")
 
 
 def main():
