@@ -5,7 +5,6 @@
 // Rules checked, for texts that are valid UTF-8: the preparation undoes itself, reversing twice
 // gives the text back, and a Text shows a prepared text as the text it was prepared from.
 
-#include <memory>
 #include <string>
 
 #include "FuzzSupport.h"
