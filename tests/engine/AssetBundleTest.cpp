@@ -198,6 +198,20 @@ TEST_F(AssetBundleTest, FilesThatAreNoUsableArchiveFailWithTheirReason) {
                                                                   {"name": "a", "type": "Texture", "path": "tiles/tile_1.png"}]})"));
          },
          AssetBundleError::BadManifest},
+        {"entry name that is not a text",
+         [&](const auto& p) {
+             test_support::WriteZip(
+                 p,
+                 withManifest(R"({"assets": [{"name": 5, "type": "Texture", "path": "tiles/tile_0.png"}]})"));
+         },
+         AssetBundleError::BadManifest},
+        {"entry type that is not a text",
+         [&](const auto& p) {
+             test_support::WriteZip(
+                 p, withManifest(
+                        R"({"assets": [{"name": "a", "type": ["Texture"], "path": "tiles/tile_0.png"}]})"));
+         },
+         AssetBundleError::BadManifest},
         {"manifest path leaving the archive",
          [&](const auto& p) {
              test_support::WriteZip(
@@ -234,6 +248,23 @@ TEST_F(AssetBundleTest, FilesThatAreNoUsableArchiveFailWithTheirReason) {
     ASSERT_TRUE(RunUntil([&] { return async.IsCompleted(); }));
     EXPECT_EQ(async.Result().error, AssetBundleError::MissingManifest);
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetBundleTest, NamesThatAreNotTextsFallBackToTheFileAndEntryNames) {
+    Entries entries = PictureEntries();
+    json manifest = json::parse(entries[0].second);
+    manifest["name"] = 5;
+    entries[0].second = manifest.dump();
+    for (auto& [path, bytes] : entries) {
+        if (path == "prefabs/item.json") bytes = R"({"name": ["Item"]})";
+    }
+    test_support::WriteZip(Path("numbered.ab"), entries);
+    auto loaded = AssetBundle::LoadFromFile(Path("numbered.ab"));
+    ASSERT_TRUE(loaded) << loaded.message;
+    EXPECT_EQ(loaded.bundle->name(), "numbered");
+    auto item = loaded.bundle->LoadAsset<engine::Prefab>("Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name, "Item");
 }
 
 TEST_F(AssetBundleTest, EntryNamesAreCheckedSegmentBySegment) {

@@ -479,4 +479,65 @@ TEST_F(ObjectTreeTest, TemplatesOutsideTheResourcesFolderOrBrokenAreRefused) {
     }
 }
 
+// Members of the right name but the wrong kind of value: each is reported and the tree still
+// builds, nothing throws, and no number is converted into a type it does not fit.
+TEST_F(ObjectTreeTest, ValuesOfTheWrongKindAreReportedAndTheTreeStillBuilds) {
+    struct Case {
+        const char* what;
+        json tree;
+        const char* errorMentions;
+    };
+    // A tree whose one component is a TestSensor with these fields.
+    auto sensorWith = [](json fields) {
+        fields["type"] = "TestSensor";
+        return json{{"name", "A"}, {"components", json::array({std::move(fields)})}};
+    };
+    const std::vector<Case> cases{
+        {"a transform type that is not a text", json{{"name", "A"}, {"transform", {{"type", 5}}}},
+         "Unknown transform type 5"},
+        {"a component that reads a nested object of the wrong form",
+         json{{"name", "A"}, {"components", {{{"type", "RawImage"}, {"uvRect", {{"x", "left"}}}}}}},
+         "wrong form"},
+        {"a fraction beyond an int", sensorWith({{"count", 1e10}}), "count"},
+        {"a whole number beyond an int", sensorWith({{"count", 4294967336LL}}), "count"},
+        {"a number beyond a float", sensorWith({{"speed", 1e300}}), "speed"},
+        {"an enumeration beyond its type", sensorWith({{"mood", -1e19}}), "mood"},
+        {"a text for a number", sensorWith({{"count", "3"}}), "count"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        console.Clear();
+        GameObject* root = nullptr;
+        ASSERT_NO_THROW(root = engine::ObjectTree::Build(c.tree));
+        ASSERT_NE(root, nullptr);
+        ASSERT_FALSE(console.Errors().empty());
+        EXPECT_NE(console.Errors().front().find(c.errorMentions), std::string::npos)
+            << console.Errors().front();
+        if (auto* s = root->GetComponent<Sensor>()) {
+            EXPECT_EQ(s->count, 0);
+            EXPECT_EQ(s->speed, 0);
+            EXPECT_EQ(s->mood, Mood::Calm);
+        }
+        engine::DestroyImmediate(root);
+    }
+
+    // In range, values are taken (fractions for integer fields are refused, tested above).
+    console.Clear();
+    GameObject* root = engine::ObjectTree::Build(sensorWith({{"count", -7.0}, {"speed", 1e30}}));
+    EXPECT_EQ(root->GetComponent<Sensor>()->count, -7);
+    EXPECT_EQ(root->GetComponent<Sensor>()->speed, 1e30f);
+    EXPECT_TRUE(console.Errors().empty());
+}
+
+TEST_F(ObjectTreeTest, ATemplateWhoseNameOrComponentTypeIsNotATextStillLoads) {
+    WriteResource("Odd.json",
+                  json{{"name", 7}, {"components", {{{"type", 5}}, {{"type", "TestSensor"}}}}}.dump());
+    std::shared_ptr<const engine::Prefab> prefab;
+    ASSERT_NO_THROW(prefab = engine::Resources::LoadPrefab("Odd"));
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->name, "GameObject");
+    EXPECT_FALSE(prefab->RootHasComponent("5"));
+    EXPECT_TRUE(prefab->RootHasComponent("TestSensor"));
+}
+
 }  // namespace
