@@ -49,6 +49,7 @@ TEST_F(LevelConfigPreloadTest, AnUnsafeEntryOfThePackagedCatalogueKeepsItsPlace)
         {"map_id": "ocean", "thumbnail": "ocean"},
         {"map_id": "../../outside", "thumbnail": "garden"},
         {"map_id": "castle", "thumbnail": "castle"}]})");
+    console.ExpectError("LevelConfigs/Find_It: level 2 is unusable");
     engine::Task<void> task = Preload();
     ASSERT_TRUE(task.IsCompletedSuccessfully());
 
