@@ -169,6 +169,7 @@ TEST_F(AddressablesTest, LabelsSelectLocationsByUnionOrIntersectionAndType) {
 
 TEST_F(AddressablesTest, MalformedCatalogueEntriesAreLeftOutAndNamed) {
     WritePng("a.png");
+    console.ExpectErrors(6);
     UseCatalog(json::array({
         {{"address", "Good"}, {"type", "Texture"}, {"file", "a.png"}},
         {{"type", "Texture"}, {"file", "a.png"}},
@@ -187,6 +188,9 @@ TEST_F(AddressablesTest, MalformedCatalogueEntriesAreLeftOutAndNamed) {
 }
 
 TEST_F(AddressablesTest, AMissingOrBrokenCatalogueIsEmptyAndSaysSo) {
+    console.ExpectError("No content catalogue at");
+    console.ExpectError("is not valid JSON");
+    console.ExpectError("has no \"entries\" list");
     EXPECT_FALSE(Addressables::LoadContentCatalog(content() / "nowhere.json"));
     EXPECT_TRUE(Addressables::Catalog().entries().empty());
     Write("broken.json", "{ not json");
@@ -255,6 +259,7 @@ TEST_F(AddressablesTest, ALoadOfTheWrongTypeFailsAndNamesBothTypes) {
         std::string expected;
     };
     std::vector<Case> cases;
+    console.ExpectErrors(4);
     cases.push_back(
         {Addressables::LoadAssetAsync<engine::TextAsset>("Props/hint"), "is a Texture, not a TextAsset"});
     cases.push_back(
@@ -282,6 +287,7 @@ TEST_F(AddressablesTest, ALoadOfTheWrongTypeFailsAndNamesBothTypes) {
 
 TEST_F(AddressablesTest, AMissingAddressFailsAtOnceForEveryWayOfWaiting) {
     WriteEveryKind();
+    console.ExpectError("No asset at the address Props/none");
     auto handle = Addressables::LoadAssetAsync<engine::Texture>("Props/none");
     EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
     EXPECT_NE(handle.Error().find("Props/none"), std::string::npos);
@@ -302,6 +308,8 @@ TEST_F(AddressablesTest, AFileThatCannotBeDecodedFailsAndALaterLoadTriesAgain) {
     UseCatalog(json::array({{{"address", "Late"}, {"type", "Texture"}, {"file", "late.png"}},
                             {{"address", "Bad"}, {"type", "Prefab"}, {"file", "bad.json"}}}));
     Write("bad.json", "[1, 2]");
+    console.ExpectError("Cannot load Texture Late");
+    console.ExpectError("Cannot load Prefab Bad");
     auto bad = Addressables::LoadAssetAsync<engine::Prefab>("Bad");
     auto first = Addressables::LoadAssetAsync<engine::Texture>("Late");
     ASSERT_TRUE(RunUntil([&] { return first.IsDone() && bad.IsDone(); }));
@@ -351,6 +359,7 @@ TEST_F(AddressablesTest, CompletedCallbacksRunInOrderAndAtOnceWhenTheLoadHasEnde
         auto handle = Addressables::LoadAssetAsync<engine::TextAsset>("Texts/hello");
         handle.Completed([&](const auto& h) { order.push_back("first " + std::string(h.Result()->text())); });
         handle.Completed([&](const auto&) { throw std::runtime_error("a faulty listener"); });
+        console.ExpectError("a faulty listener");
         handle.Completed([&](const auto&) { order.push_back("second"); });
         // Every handle is dropped here: the load goes on and its listeners still hear.
     }
@@ -376,6 +385,7 @@ engine::Task<std::string> AwaitTwo(engine::AsyncOperationHandle<engine::TextAsse
 TEST_F(AddressablesTest, HandlesAreAwaitedAndGroupsWaitForEveryLoad) {
     WriteEveryKind();
     auto text = Addressables::LoadAssetAsync<engine::TextAsset>("Texts/hello");
+    console.ExpectError("No asset at the address Nope");
     auto missing = Addressables::LoadAssetAsync<engine::Texture>("Nope");
     auto sprite = Addressables::LoadAssetAsync<engine::Sprite>("UI/star");
     auto group = Addressables::WhenAll({text, missing, sprite});
@@ -411,6 +421,7 @@ TEST_F(AddressablesTest, AnAddressableSceneLoadsAdditively) {
     EXPECT_EQ(engine::SceneManager::sceneCount(), 2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Main");
 
+    console.ExpectError("No asset at the address Scenes/None");
     auto missing = Addressables::LoadSceneAsync("Scenes/None", engine::LoadSceneMode::Additive);
     ASSERT_TRUE(RunUntil([&] { return missing.IsCompleted(); }));
     EXPECT_TRUE(missing.IsFaulted());

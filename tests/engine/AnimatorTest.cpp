@@ -162,6 +162,7 @@ TEST_F(AnimatorTest, PlayJumpsIntoAStateWithoutAnnouncingSkippedLoops) {
     EXPECT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends.front(), "Idle:3@16");
 
+    console.ExpectError("has no state Nowhere");
     animator->Play("Nowhere");
     EXPECT_EQ(animator->GetCurrentStateInfo().name, "Idle");
     EXPECT_EQ(console.Errors().size(), 1u);
@@ -183,6 +184,7 @@ TEST_F(AnimatorTest, ControllerComesFromAResourcesPathOrIsRefused) {
     EXPECT_EQ(engine::ObjectTree::Write(*animator->gameObject())["components"][0]["controller"],
               "Animators/coin");
 
+    console.ExpectError("Animators/broken is malformed");
     Animator* broken = Build({{"controller", "Animators/broken"}});
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->GetCurrentStateInfo().name, "");

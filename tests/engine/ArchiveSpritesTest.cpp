@@ -75,6 +75,7 @@ TEST_F(ArchiveSpritesTest, InstalledLookupResolvesArchiveKeysOnlyWhileTheArchive
         loaded.bundle->Unload(true);
     }
     engine::SpriteResolver::ClearCache();
+    console.ExpectError("No sprite pics/icons/a");
     EXPECT_EQ(engine::SpriteResolver::Resolve("pics/icons/a"), nullptr);
 }
 

@@ -110,6 +110,8 @@ TEST_F(AssetBundleTest, AnArchiveListsAndLoadsItsObjectsFromMemory) {
 TEST_F(AssetBundleTest, AskingForAMissingNameOrTheWrongTypeGivesNoneAndSaysWhy) {
     auto bundle = LoadPicture();
     ASSERT_NE(bundle, nullptr);
+    console.ExpectError("has no object tile_9");
+    console.ExpectError("is a Texture, not a TextAsset");
     EXPECT_EQ(bundle->LoadAsset<engine::Texture>("tile_9"), nullptr);
     EXPECT_TRUE(AnyErrorMentions(console, "has no object tile_9"));
     EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("tile_0"), nullptr);
@@ -128,6 +130,7 @@ TEST_F(AssetBundleTest, AsyncLoadsDoTheFileWorkOffTheMainThread) {
 
     auto tile = bundle->LoadAssetAsync<engine::Texture>("tile_1");
     auto again = bundle->LoadAssetAsync<engine::Texture>("tile_1");
+    console.ExpectError("has no object Nothing");
     auto missing = bundle->LoadAssetAsync<engine::Prefab>("Nothing");
     EXPECT_FALSE(tile.IsCompleted());
     ASSERT_TRUE(RunUntil([&] { return tile.IsCompleted() && again.IsCompleted() && missing.IsCompleted(); }));
@@ -234,6 +237,7 @@ TEST_F(AssetBundleTest, FilesThatAreNoUsableArchiveFailWithTheirReason) {
         const auto file = Path("case" + std::to_string(n++) + ".ab");
         c.make(file);
         console.Clear();
+        console.ExpectErrors(1);
         auto loaded = AssetBundle::LoadFromFile(file);
         EXPECT_FALSE(loaded) << c.label;
         EXPECT_EQ(loaded.error, c.error) << c.label << ": " << loaded.message;
@@ -244,6 +248,7 @@ TEST_F(AssetBundleTest, FilesThatAreNoUsableArchiveFailWithTheirReason) {
         }
     }
     // The asynchronous load reports the same.
+    console.ExpectError("case4.ab");
     auto async = AssetBundle::LoadFromFileAsync(Path("case4.ab"));
     ASSERT_TRUE(RunUntil([&] { return async.IsCompleted(); }));
     EXPECT_EQ(async.Result().error, AssetBundleError::MissingManifest);
@@ -278,6 +283,7 @@ TEST_F(AssetBundleTest, EntryNamesAreCheckedSegmentBySegment) {
 
 TEST_F(AssetBundleTest, OneNameIsLoadedOnceAtATime) {
     auto first = LoadPicture();
+    console.ExpectError("the archive ocean_map is already loaded");
     auto copy = AssetBundle::LoadFromFile(WritePicture("copy.ab"));
     EXPECT_EQ(copy.error, AssetBundleError::AlreadyLoaded);
     EXPECT_NE(copy.message.find("ocean_map"), std::string::npos);
@@ -302,6 +308,7 @@ TEST_F(AssetBundleTest, UnloadingWithoutObjectsKeepsThemUntilUnusedAssetsAreUnlo
     ASSERT_FALSE(tile.expired());
     EXPECT_EQ(tile.lock()->ReadPixels().GetPixel(0, 0), kTeal);
     EXPECT_EQ(item.lock()->name, "Item");
+    console.ExpectError("it is unloaded");
     EXPECT_EQ(bundle->LoadAsset<engine::Texture>("tile_1"), nullptr);
     EXPECT_TRUE(AnyErrorMentions(console, "it is unloaded"));
 
@@ -326,6 +333,7 @@ TEST_F(AssetBundleTest, UnloadingWithObjectsDropsThemAtOnce) {
 TEST_F(AssetBundleTest, AnObjectStillLoadingWhenItsArchiveIsUnloadedComesBackEmpty) {
     auto bundle = LoadPicture();
     test_support::WorkerGate gate;
+    console.ExpectError("was unloaded while tile_0 was loading");
     auto tile = bundle->LoadAssetAsync<engine::Texture>("tile_0");
     bundle->Unload(true);
     gate.Open();
@@ -350,6 +358,7 @@ TEST_F(AssetBundleTest, ArchiveScenesLoadAdditivelyWhileTheArchiveIsLoaded) {
 
     bundle->Unload(false);
     console.Clear();
+    console.ExpectError("Scene ocean cannot be loaded");
     EXPECT_FALSE(engine::SceneManager::LoadScene("ocean", engine::LoadSceneMode::Additive));
     EXPECT_NE(engine::SceneManager::GetSceneByName("ocean"), nullptr) << "loaded scenes stay";
 }

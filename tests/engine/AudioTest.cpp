@@ -228,11 +228,13 @@ TEST_P(AudioTest, ClipsAreFoundByNameOnceAndBadNamesAreLogged) {
           Case{"", "refused the clip name"}, Case{"broken", "cannot load"}}) {
         SCOPED_TRACE(c.name);
         console.Clear();
+        console.ExpectError(c.logged);
         EXPECT_EQ(AudioClip::LoadNamed(c.name), nullptr);
         ASSERT_EQ(console.Errors().size(), 1u);
         EXPECT_NE(console.Errors().front().find(c.logged), std::string::npos) << console.Errors().front();
     }
     console.Clear();
+    console.ExpectError("nowhere.wav");
     EXPECT_EQ(AudioClip::Load(dataDir.path() / "nowhere.wav"), nullptr);
     EXPECT_EQ(console.Errors().size(), 1u);
 }
@@ -259,6 +261,7 @@ TEST_P(AudioTest, ObjectTreesNameTheClipAndKeepVolumeAndLoop) {
     // A clip name with no file: the source has no clip, and the miss is logged.
     const nlohmann::json missing = {{"name", "Mute"},
                                     {"components", {{{"type", "AudioSource"}, {"clip", "gone"}}}}};
+    console.ExpectError("no clip named \"gone\"");
     engine::GameObject* second = engine::ObjectTree::Build(missing);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetComponent<AudioSource>()->clip(), nullptr);

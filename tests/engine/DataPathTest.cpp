@@ -52,12 +52,14 @@ TEST_F(DataPathTest, RefusesAndLogsEverythingElse) {
     };
     for (const std::string& path : refused) {
         console.Clear();
+        console.ExpectErrors(1);
         EXPECT_EQ(DataPath::Resolve(path), std::nullopt) << path;
         EXPECT_EQ(console.Errors(), std::vector<std::string>{"Refused data path \"" + path + "\""}) << path;
     }
 }
 
 TEST_F(DataPathTest, TheRefusalLineEscapesControlCharacters) {
+    console.ExpectErrors(1);
     EXPECT_EQ(DataPath::Resolve("a\nfake line"), std::nullopt);
     EXPECT_EQ(console.Errors(), std::vector<std::string>{"Refused data path \"a\\x0Afake line\""});
 }
@@ -65,6 +67,7 @@ TEST_F(DataPathTest, TheRefusalLineEscapesControlCharacters) {
 TEST_F(DataPathTest, RefusesAPathThatLeavesThroughASymbolicLink) {
     fs::create_directories(temp.path() / "outside");
     fs::create_directory_symlink(temp.path() / "outside", data() / "link");
+    console.ExpectError("Refused data path \"link/x.json\"");
     EXPECT_EQ(DataPath::Resolve("link/x.json"), std::nullopt);
     EXPECT_EQ(console.Errors().size(), 1u);
 

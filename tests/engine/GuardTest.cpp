@@ -35,6 +35,7 @@ TEST(GuardTest, AnythingThrownIsLoggedOnceNamingTheCallAndReportedAsFailure) {
     };
     for (const Case& c : cases) {
         test_support::ConsoleCapture console;
+        console.ExpectErrors(1);
         EXPECT_FALSE(engine::Guarded("Saving", c.call)) << c.name;
         EXPECT_EQ(console.Errors(), std::vector<std::string>{c.line}) << c.name;
     }
@@ -46,6 +47,7 @@ TEST(GuardTest, ACallThatReturnsIsPassedThroughSilently) {
     EXPECT_TRUE(engine::Guarded("Counting", [&] { ++calls; }));
     EXPECT_EQ(engine::Guarded("Reading", [] { return std::string("text"); }),
               std::optional<std::string>("text"));
+    console.ExpectErrors(1);
     EXPECT_EQ(engine::Guarded("Reading", []() -> int { throw 7; }), std::nullopt);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(console.Errors(), std::vector<std::string>{"Reading failed: an exception of type int"});
@@ -60,6 +62,7 @@ TEST(GuardTest, ADescriptionMadeByAFunctionIsMadeOnlyWhenTheCallFails) {
     };
     EXPECT_TRUE(engine::Guarded(describe, [] {}));
     EXPECT_EQ(described, 0);
+    console.ExpectErrors(2);
     EXPECT_FALSE(engine::Guarded(describe, [] { throw std::logic_error("boom"); }));
     EXPECT_EQ(described, 1);
     // A description that itself throws still leaves one line, and nothing escapes.
@@ -131,6 +134,7 @@ TEST_F(GuardBoundaryTest, EveryCallbackBoundaryLogsANonStandardThrowAndTheFrameL
     };
     for (const Case& c : cases) {
         console.Clear();
+        console.ExpectErrors(1);
         c.arrange();
         EXPECT_EQ(console.Errors(), std::vector<std::string>{c.expected});
     }

@@ -171,6 +171,7 @@ TEST_F(InputTest, CanceledTouchesEndAndStrayEventsAreDropped) {
     Frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_TRUE(console.Errors().empty());
+    console.ExpectError("No touch 0 (there are 0)");
     Input::GetTouch(0);
     EXPECT_EQ(console.Errors().size(), 1u);
 }

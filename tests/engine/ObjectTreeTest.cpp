@@ -362,6 +362,7 @@ TEST_F(ObjectTreeTest, MalformedTreesAreReportedAndFatalOnesLeaveNothingBehind) 
         Marker::awakes = 0;
         const std::size_t before = runtime.objectCount();
         std::string error;
+        console.ExpectError(c.errorMentions);
         GameObject* root = engine::ObjectTree::Build(c.tree, holder, &error);
         ASSERT_FALSE(console.Errors().empty());
         EXPECT_NE(console.Errors().front().find(c.errorMentions), std::string::npos)
@@ -418,6 +419,7 @@ TEST_F(ObjectTreeTest, IntegerFieldsTakeOnlyWholeNumbersTheirTypeHolds) {
         auto* sensor = root->GetComponent<Sensor>();
         ASSERT_NE(sensor, nullptr);
         json fields = tree["components"][0];
+        if (c.errorMentions != nullptr) console.ExpectError(c.errorMentions);
         engine::FieldVisitor reader(engine::FieldVisitor::Mode::Read, fields, nullptr, "TestSensor on A");
         Sensor::Bind(*sensor, reader);
         EXPECT_EQ(sensor->count, c.expectedCount);
@@ -431,7 +433,9 @@ TEST_F(ObjectTreeTest, IntegerFieldsTakeOnlyWholeNumbersTheirTypeHolds) {
         }
         engine::DestroyImmediate(root);
 
-        // A whole tree with the same fields builds; a layer no int holds is ignored.
+        // A whole tree with the same fields builds, and says so of a refused field; a layer no int
+        // holds is ignored.
+        if (c.errorMentions != nullptr) console.ExpectError(c.errorMentions);
         GameObject* built = engine::ObjectTree::Build(tree);
         ASSERT_NE(built, nullptr);
         EXPECT_EQ(built->layer(), 0);
@@ -472,6 +476,7 @@ TEST_F(ObjectTreeTest, TemplatesOutsideTheResourcesFolderOrBrokenAreRefused) {
                           Case{"Broken", "not valid JSON"}, Case{"List", "not an object tree"}}) {
         SCOPED_TRACE(c.path);
         console.Clear();
+        console.ExpectError(c.errorMentions);
         EXPECT_EQ(engine::Resources::LoadPrefab(c.path), nullptr);
         ASSERT_EQ(console.Errors().size(), 1u);
         EXPECT_NE(console.Errors().front().find(c.errorMentions), std::string::npos)
@@ -507,6 +512,7 @@ TEST_F(ObjectTreeTest, ValuesOfTheWrongKindAreReportedAndTheTreeStillBuilds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         console.Clear();
+        console.ExpectError(c.errorMentions);
         GameObject* root = nullptr;
         ASSERT_NO_THROW(root = engine::ObjectTree::Build(c.tree));
         ASSERT_NE(root, nullptr);

@@ -120,6 +120,7 @@ TEST_F(ObjectsTest, DestroyingAComponentLeavesItsObject) {
     Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(go->IsAlive());
+    console.ExpectError("Destroying the transform of Host is not allowed");
     engine::Destroy(go->transform());  // refused: the transform belongs to its object
     Frames(1);
     EXPECT_TRUE(go->IsAlive());
@@ -164,6 +165,7 @@ TEST_F(ObjectsTest, TransformKeepsWorldValuesWhenReparented) {
     EXPECT_TRUE(engine::ApproximatelyEqual(c->transform()->position(), {10, 2, 0}));
 
     // No cycles.
+    console.ExpectError("Cannot set the parent of A to itself or one of its children.");
     a->transform()->SetParent(c->transform());
     EXPECT_EQ(a->transform()->parent(), nullptr);
     EXPECT_FALSE(console.Errors().empty());

@@ -111,6 +111,9 @@ TEST_F(PngDecoderTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
         } else {
             EXPECT_EQ(fromFile.error, PngDecodeError::Corrupt) << fromFile.message;
         }
+        console.ExpectError("Cannot load the texture " + file.string());
+        console.ExpectError("Cannot load the texture remote/big");
+        console.ExpectError("Cannot read the picture " + file.string());
         // Every entry point refuses it, naming the file or the name given.
         EXPECT_EQ(engine::Texture::Load(file), nullptr);
         EXPECT_EQ(engine::Texture::LoadFromMemory(Bytes(bytes), "remote/big"), nullptr);
@@ -170,6 +173,9 @@ TEST_F(PngDecoderTest, OnlyPngBytesReachADecoder) {
 
         EXPECT_EQ(engine::Texture::LoadFromMemory(Bytes(c.bytes), "net/picture"), nullptr);
         const auto file = Write("fake.png", c.bytes);
+        console.ExpectError("Cannot load the texture net/picture: not a PNG picture");
+        console.ExpectError("Cannot load the texture " + file.string() + ": not a PNG picture");
+        console.ExpectError("Cannot read the picture " + file.string() + ": not a PNG picture");
         EXPECT_EQ(engine::Texture::Load(file), nullptr);
         EXPECT_FALSE(engine::Image::Load(file).has_value());
         EXPECT_TRUE(AnyErrorMentions(console, "net/picture", "not a PNG"));
@@ -189,6 +195,7 @@ TEST_F(PngDecoderTest, TruncatedPngsFailCleanlyAndWholeOnesDecode) {
         const engine::PngDecodeResult decoded = PngDecoder::Decode(Bytes(bytes), "cut.png");
         EXPECT_FALSE(decoded);
         EXPECT_EQ(decoded.error, PngDecodeError::Corrupt) << decoded.message;
+        console.ExpectError("cut.png: cannot be decoded");
         EXPECT_EQ(engine::Texture::Load(Write("cut.png", bytes)), nullptr);
         EXPECT_TRUE(AnyErrorMentions(console, "cut.png", "cannot be decoded"));
     }
@@ -219,6 +226,10 @@ TEST_F(PngDecoderTest, ArchiveTexturesGoThroughTheSameLimits) {
                                   {"tiles/fine.png", png}});
     auto loaded = engine::AssetBundle::LoadFromFile(file);
     ASSERT_TRUE(loaded) << loaded.message;
+    console.ExpectError("Cannot load the texture huge: a picture of 16000 x 16000 pixels is over the limit");
+    console.ExpectError("Cannot load Texture huge: tiles/huge.png is not a picture");
+    console.ExpectError("Cannot load the texture vector: not a PNG picture");
+    console.ExpectError("Cannot load Texture vector: tiles/vector.png is not a picture");
     EXPECT_EQ(loaded.bundle->LoadAsset<engine::Texture>("huge"), nullptr);
     EXPECT_TRUE(AnyErrorMentions(console, "huge", "16000 x 16000"));
     EXPECT_EQ(loaded.bundle->LoadAsset<engine::Texture>("vector"), nullptr);

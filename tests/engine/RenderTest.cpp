@@ -306,6 +306,7 @@ TEST_F(RenderTest, ScreenshotRoundTripsThroughPng) {
 
 TEST_F(RenderTest, ScreenshotToAnUnwritablePlaceFailsWithTheName) {
     Draw();
+    console.ExpectError("Cannot save a picture to " + (dataDir.path() / "no-such-folder" / "shot.png").string());
     EXPECT_FALSE(renderer->SaveScreenshot(dataDir.path() / "no-such-folder" / "shot.png"));
     ASSERT_FALSE(console.Errors().empty());
     EXPECT_NE(console.Errors().back().find("no-such-folder"), std::string::npos);
@@ -365,6 +366,7 @@ TEST(OffscreenRendererTest, RenderersComeAndGoAndKeepSdlUpOnlyWhileNeeded) {
         EXPECT_EQ(b->ReadPixels().GetPixel(3, 3), kBlue);
     }
     EXPECT_EQ(engine::SdlContext::holders(), before);
+    test_support::ExpectError("An off-screen renderer needs a positive size, not 0 x 8");
     EXPECT_EQ(engine::OffscreenRenderer::Create({0, 8}), nullptr);
 }
 

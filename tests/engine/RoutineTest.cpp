@@ -137,6 +137,7 @@ TEST_F(RoutineTest, AFailingStepEndsOnlyThatRoutine) {
         co_await engine::NextFrame();
         throw std::runtime_error("boom");
     };
+    console.ExpectError("A routine failed: boom");
     host->StartCoroutine(failing());
     host->StartCoroutine(Count(steps, engine::NextFrame(), 5));
     Frames(3);

@@ -116,6 +116,7 @@ TEST_F(SceneLoadTest, LoadsThatCannotHappenAreRefusedAndChangeNothing) {
                                      std::pair{"../Scenes/Level", engine::LoadSceneMode::Single}}) {
         SCOPED_TRACE(name);
         console.Clear();
+        console.ExpectErrors(1);
         EXPECT_FALSE(engine::SceneManager::LoadScene(name, mode));
         EXPECT_EQ(console.Errors().size(), 1u);
         EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Main", "Overlay"}));
@@ -180,6 +181,7 @@ TEST_F(SceneLoadTest, ObjectsThatOnDestroyMakesWhileAnUnloadRunsGoWithTheScene) 
     EXPECT_TRUE(console.Errors().empty());
 
     // One that never stops making objects is reported, and what it made is cut loose from the scene.
+    console.ExpectError("Objects kept being made while the scene Level was unloaded.");
     GameObject::Create("Endless")->AddComponent<Phoenix>()->endless = true;
     ASSERT_TRUE(engine::SceneManager::LoadScene("Level"));
     ASSERT_EQ(console.Errors().size(), 1u);

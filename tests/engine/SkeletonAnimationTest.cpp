@@ -367,6 +367,7 @@ TEST_F(SkeletonAnimationTest, ObjectTreeSetsUpSkeletonSkinAndFirstAnimation) {
     EXPECT_TRUE(current->Loop);
     EXPECT_FLOAT_EQ(animation->timeScale, 2);
 
+    console.ExpectError("The skeleton Spine/loading has no skin silver");
     EXPECT_FALSE(animation->skeleton.SetSkin("silver"));
     EXPECT_EQ(animation->skeleton.Skin()->name, "gold");
     EXPECT_TRUE(animation->skeleton.SetSkin("default"));
@@ -408,6 +409,7 @@ TEST_F(SkeletonAnimationTest, MalformedSkeletonsAreRefusedWithTheReason) {
         std::ofstream(resources.path() / (path + ".json")) << c.json;
         auto* go = GameObject::Create("Broken");
         auto* animation = go->AddComponent<SkeletonAnimation>();
+        console.ExpectError(c.errorMentions);
         EXPECT_FALSE(animation->LoadSkeleton(path));
         EXPECT_FALSE(animation->valid());
         ASSERT_EQ(console.Errors().size(), 1u);

@@ -79,6 +79,9 @@ TEST_F(SpriteAssetsTest, TexturesLoadFromFilesAndFromMemoryAlike) {
 
 TEST_F(SpriteAssetsTest, UnreadableTexturesAreNullWithTheirNameLogged) {
     WriteText(dataDir.path() / "not-a-picture.png", "hello");
+    console.ExpectError("not-a-picture.png: not a PNG picture");
+    console.ExpectError("missing.png: no such file");
+    console.ExpectError("Cannot load the texture from the net");
     EXPECT_EQ(engine::Texture::Load(dataDir.path() / "not-a-picture.png"), nullptr);
     EXPECT_EQ(engine::Texture::Load(dataDir.path() / "missing.png"), nullptr);
     const std::string garbage = "garbage";
@@ -102,6 +105,10 @@ TEST_F(SpriteAssetsTest, SpriteSizeIsItsRectInPixelsPerUnit) {
         {{0, 0, 0, 10}, 100, false, {}},      // no area
         {{0, 0, 10, 10}, 0, false, {}},       // no pixels per unit
     };
+    console.ExpectError("A sprite rectangle (250, 0, 100 x 10) does not fit the texture solid");
+    console.ExpectError("A sprite rectangle (0, 0, 0 x 10) does not fit the texture solid");
+    console.ExpectError("A sprite of solid needs positive pixels per unit");
+    console.ExpectError("A sprite needs a texture");
     for (const auto& c : cases) {
         auto sprite = engine::Sprite::Create(texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit);
         ASSERT_EQ(sprite != nullptr, c.made) << c.rect.x << " " << c.rect.width;
@@ -133,6 +140,7 @@ TEST_F(SpriteAssetsTest, AMissingSpriteIsNullAndNamed) {
     auto atlas = SpriteAtlas::Load(resources() / "Props.json");
     ASSERT_NE(atlas, nullptr);
     EXPECT_FALSE(atlas->HasSprite("key"));
+    console.ExpectError("has no sprite key");
     EXPECT_EQ(atlas->GetSprite("key"), nullptr);
     ASSERT_EQ(console.Errors().size(), 1u);
     EXPECT_NE(console.Errors()[0].find("key"), std::string::npos);
@@ -152,14 +160,17 @@ TEST_F(SpriteAssetsTest, BrokenAtlasesAreRefusedWithTheirPath) {
         {"MissingTexture.json", R"({"texture": "nowhere.png", "sprites": []})"},
         {"NoList.json", R"({"texture": "props.png"})"},
     };
+    console.ExpectError("Cannot load the texture " + (resources() / "nowhere.png").string());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         WriteText(resources() / c.file, c.text);
         console.Clear();
+        console.ExpectError((resources() / c.file).string());
         EXPECT_EQ(SpriteAtlas::Load(resources() / c.file), nullptr);
         EXPECT_TRUE(AnyErrorMentions(console, (resources() / c.file).string()));
     }
     console.Clear();
+    console.ExpectError("Cannot open the sprite atlas " + (resources() / "Absent.json").string());
     EXPECT_EQ(SpriteAtlas::Load(resources() / "Absent.json"), nullptr);
     EXPECT_TRUE(AnyErrorMentions(console, "Absent.json"));
 }
@@ -173,6 +184,7 @@ TEST_F(SpriteAssetsTest, BadEntriesAreLeftOutAndTheRestLoad) {
         {"x": 0, "y": 0, "w": 1, "h": 1},
         {"name": "ok", "x": 64, "y": 0, "w": 64, "h": 64}
     ]})");
+    console.ExpectErrors(4);
     auto atlas = SpriteAtlas::Load(resources() / "Mixed.json");
     ASSERT_NE(atlas, nullptr);
     ASSERT_EQ(atlas->spriteCount(), 1);
@@ -198,6 +210,8 @@ TEST_F(SpriteAssetsTest, KeysResolveToPicturesAndAtlasSpritesOfTheResourcesFolde
 
     for (const char* bad : {"Props/none", "Nothing/here", "../outside", "/absolute"}) {
         console.Clear();
+        console.ExpectError(std::string("No sprite ") + bad);
+        if (bad[0] == '.' || bad[0] == '/') console.ExpectError(std::string("Not a resources path for a sprite: ") + bad);
         EXPECT_EQ(SpriteResolver::Resolve(bad), nullptr) << bad;
         EXPECT_TRUE(AnyErrorMentions(console, bad)) << bad;
     }
@@ -216,6 +230,7 @@ TEST_F(SpriteAssetsTest, AnInstalledLookupReplacesTheResourcesFolder) {
     EXPECT_EQ(banner->texture, made->texture);
     EXPECT_EQ(banner->key, "Shop/banner");
     EXPECT_EQ(SpriteResolver::Resolve("Shop/banner"), banner);
+    console.ExpectError("No sprite Shop/other");
     EXPECT_EQ(SpriteResolver::Resolve("Shop/other"), nullptr);
     EXPECT_EQ(asked, (std::vector<std::string>{"Shop/banner", "Shop/other"}));
 }
@@ -271,6 +286,7 @@ TEST_F(SpriteAssetsTest, CopiesOfLiveObjectsKeepSpritesMadeInCode) {
     const std::string key = SpriteResolver::KeyOf(original->sprite);
     original->sprite = nullptr;
     copy->sprite = nullptr;
+    console.ExpectError("The sprite " + key + " no longer exists");
     EXPECT_EQ(SpriteResolver::Resolve(key), nullptr);
     EXPECT_TRUE(AnyErrorMentions(console, key));
 }
@@ -278,6 +294,7 @@ TEST_F(SpriteAssetsTest, CopiesOfLiveObjectsKeepSpritesMadeInCode) {
 TEST_F(SpriteAssetsTest, AnUnknownSpriteKeyInATreeLeavesTheRendererEmptyAndLogs) {
     const auto tree = nlohmann::json::parse(
         R"({"name": "X", "components": [{"type": "SpriteRenderer", "sprite": "Props/none", "sortingOrder": 3}]})");
+    console.ExpectError("No sprite Props/none");
     engine::GameObject* root = engine::ObjectTree::Build(tree);
     ASSERT_NE(root, nullptr);
     auto* r = root->GetComponent<engine::SpriteRenderer>();

@@ -101,6 +101,7 @@ TEST_F(StoredSettingsTest, AnUnreadableFileIsKeptAsideAndTheSettingsStartEmpty) 
         SCOPED_TRACE(text);
         StoredSettings::ReloadForTests();
         console.Clear();
+        console.ExpectErrors(1);
         WriteFile(text);
         EXPECT_EQ(StoredSettings::GetInt("SeeInterNum", -1), -1);
         ASSERT_EQ(console.Errors().size(), 1u);
@@ -119,6 +120,7 @@ TEST_F(StoredSettingsTest, AnUnreadableFileIsKeptAsideAndTheSettingsStartEmpty) 
 TEST_F(StoredSettingsTest, AFailedWriteKeepsTheValueForTheNextWrite) {
     StoredSettings::SetInt("a", 0);
     engine::AtomicFile::SetFailPointForTests(engine::AtomicFile::FailPoint::CrashBeforeRename);
+    console.ExpectErrors(1);
     StoredSettings::SetInt("a", 1);
     ASSERT_EQ(console.Errors().size(), 1u);
     EXPECT_NE(console.Errors()[0].find("StoredSettings.json"), std::string::npos) << console.Errors()[0];

@@ -75,6 +75,7 @@ TEST_F(TaskTest, CompletionSourceCompletesOnceAndContinuationsRunInOrder) {
 
 TEST_F(TaskTest, MainThreadQueueTakesActionsFromOtherThreads) {
     std::vector<int> seen;
+    console.ExpectError("A main-thread action failed: bad action");
     std::thread producer([&seen] {
         for (int i = 0; i < 10; ++i) engine::MainThread::Post([&seen, i] { seen.push_back(i); });
         engine::MainThread::Post([] { throw std::runtime_error("bad action"); });

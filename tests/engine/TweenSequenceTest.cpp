@@ -172,11 +172,16 @@ TEST_F(SequenceTest, ATimelineIsFixedOnceItStarts) {
     Frames(1);
     float other = 0;
     Tween late = Linear(other, 1, 0.5f);
+    console.ExpectError("Cannot add a tween to a sequence: it has started.");
+    console.ExpectError("Cannot add an interval to a sequence: it has started.");
     s.Append(late).AppendInterval(1);
     EXPECT_EQ(console.Errors().size(), 2u);
     EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
 
     // Refused tweens go on by themselves; started or held ones cannot be added elsewhere.
+    console.ExpectError("Cannot add a tween to a sequence: the tween has started.");
+    console.ExpectError("Cannot add a tween to a sequence: the tween has started.");
+    console.ExpectError("Cannot add a tween to a sequence: the tween is held by a sequence already.");
     Sequence other1 = Sequence::Create();
     other1.Append(s);
     Frames(1);

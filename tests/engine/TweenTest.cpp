@@ -387,6 +387,7 @@ TEST_F(TweenTest, AThrowingCallOutIsLoggedAndKillsOnlyItsTween) {
     };
     for (const auto& c : cases) {
         console.Clear();
+        console.ExpectError("A tween's " + std::string(c.place) + " failed: boom");
         events.clear();
         float other = 0;
         Tween bad = c.make().OnKill(Note("bad killed"));

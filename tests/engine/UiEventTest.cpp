@@ -247,6 +247,7 @@ TEST_F(ButtonTest, TheTintFollowsTheStateAndADisabledButtonDoesNotClick) {
 }
 
 TEST_F(ButtonTest, ACallbackThatThrowsIsReportedAndTheOthersStillRun) {
+    console.ExpectError("A user-interface callback failed: boom");
     button->onClick.AddListener([] { throw std::runtime_error("boom"); });
     int after = 0;
     button->onClick.AddListener([&after] { ++after; });

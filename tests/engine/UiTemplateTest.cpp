@@ -213,6 +213,7 @@ TEST_F(UiTemplateTest, ABadFieldIsReportedWithTheTemplateTheObjectAndTheField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         console.Clear();
+        console.ExpectError(std::string("Field ") + c.field);
         engine::Prefab prefab;
         prefab.name = "Popup";
         prefab.path = "Screens/Popup";

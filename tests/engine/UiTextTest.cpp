@@ -140,6 +140,7 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndBetweenWordsAtTheWidth) {
 TEST_F(TextTest, AMissingFontIsReportedOnceAndDrawsNothing) {
     engine::Text* text = MakeText("Hi");
     text->font = "NoSuchFont";
+    console.ExpectError("Cannot load the font NoSuchFont");
     EXPECT_EQ(text->preferredWidth(), 0);
     EXPECT_EQ(text->preferredHeight(), 0);
     ASSERT_EQ(console.Errors().size(), 1u);

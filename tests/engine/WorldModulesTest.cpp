@@ -78,6 +78,7 @@ TEST(WorldModulesTest, ANewWorldStartsWithFreshModuleStateAndAGoneWorldsIdsNameN
             return nullptr;
         });
         ASSERT_TRUE(engine::SceneManager::LoadScene("Old", engine::LoadSceneMode::Additive));
+        console.ExpectError("No sprite Props/coin");
         engine::SpriteResolver::Resolve("Props/coin");
         ASSERT_EQ(lookups, 1);
     }
@@ -101,9 +102,11 @@ TEST(WorldModulesTest, ANewWorldStartsWithFreshModuleStateAndAGoneWorldsIdsNameN
     EXPECT_NE(newSource, oldSource);
     engine::SceneManager::RemoveSceneSource(oldSource);  // a handle kept past its world
     console.Clear();
+    console.ExpectError("Scene Old cannot be loaded");
     EXPECT_FALSE(engine::SceneManager::LoadScene("Old", engine::LoadSceneMode::Additive));
     EXPECT_TRUE(engine::SceneManager::LoadScene("New", engine::LoadSceneMode::Additive));
 
+    console.ExpectError("No sprite Props/coin");
     EXPECT_EQ(engine::SpriteResolver::Resolve("Props/coin"), nullptr);
     EXPECT_EQ(lookups, 1) << "the first world's lookup is gone with it";
 }

@@ -94,6 +94,7 @@ TEST_F(AssetBundleMgrTest, ListsLoadFromTheLastPathAndStopAtTheFirstFailure) {
     AssetBundleMgr::UnloadAllAssetBundles();
 
     test_support::WriteTextFile(b, "no longer an archive");
+    console.ExpectError(b + " is not a readable zip file");
     auto [failedOk, failedMap] = LoadAll({a, b, c});
     EXPECT_FALSE(failedOk);
     EXPECT_FALSE(failedMap.has_value());
@@ -114,6 +115,7 @@ TEST_F(AssetBundleMgrTest, ARegisteredPathIsReusedAndARefusedDuplicateKeepsItsFi
     // Another file holding an archive of the same name cannot load while "a" is loaded.
     const std::string copy = (Downloads() / "copy-of-a.ab").string();
     std::filesystem::copy_file(a, copy);
+    console.ExpectError("Cannot load " + copy + ": the archive a is already loaded");
     auto [copyOk, copyMap] = LoadAll({copy});
     EXPECT_FALSE(copyOk);
     EXPECT_TRUE(std::filesystem::exists(copy));
@@ -152,6 +154,8 @@ TEST_F(AssetBundleMgrTest, OnlyADownloadedArchiveIsDeletedWhenItDoesNotLoad) {
             test_support::WriteTextFile(c.file, "not an archive");
         }
         console.Clear();
+        console.ExpectError(c.file.string() + " is not a readable zip file");
+        if (!c.deleted) console.ExpectError("kept the archive " + c.file.string());
         auto [ok, map] = LoadAll({c.file.string()});
         EXPECT_FALSE(ok);
         EXPECT_FALSE(map.has_value());

@@ -97,6 +97,7 @@ TEST(CDNConfigGetUrlTest, EmptyOrMissingPrefixesLeaveTheUrlAlone) {
 
 TEST_F(CDNConfigTest, AMissingUrlGivesAnEmptyUrlAndOneErrorLine) {
     const CDNConfig config = TwoHosts();
+    console.ExpectError("> 获取URL出错::no URL was given");
     EXPECT_EQ(config.GetUrl(std::nullopt, false), "");
     const auto errors = console.Errors();
     ASSERT_EQ(errors.size(), 1u);

@@ -111,6 +111,7 @@ TEST_F(CoroutineToolsTest, AFunctionRemovedAndAddedAgainDuringTheWalkRunsOncePer
 
 TEST_F(CoroutineToolsTest, QueuedActionsRunOnePerFrameInOrderAndSurviveFailures) {
     std::vector<int> seen;
+    console.ExpectError("> StartActionWithMainThread action failed: bad");
     std::thread worker([&] {
         for (int i = 0; i < 10; ++i) {
             if (i == 3) tools->StartActionWithMainThread([] { throw std::runtime_error("bad"); });
@@ -144,6 +145,8 @@ TEST_F(CoroutineToolsTest, PollingFunctionsRunUntilTheyFinish) {
 TEST_F(CoroutineToolsTest, AThrowingPollerEndsAloneWhateverItThrows) {
     int before = 0, after = 0, throwsInt = 0, throwsError = 0;
     int k1 = 0, k2 = 0, k3 = 0, k4 = 0;
+    console.ExpectError("> Polling action failed: an exception of type int");
+    console.ExpectError("> Polling action failed: bad poll");
     tools->AddAction(CoroutineTools::MyAction::Make(&k1, [&before] { return ++before == 5; }));
     tools->AddAction(CoroutineTools::MyAction::Make(&k2, [&throwsInt]() -> bool {
         ++throwsInt;

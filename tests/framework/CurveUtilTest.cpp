@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/views/CurveUtil.h"
+#include "support/ErrorWatch.h"
 
 namespace ph {
 namespace {
@@ -30,6 +31,9 @@ TEST(CurveUtilTest, BezierPointsRunFromTheFirstControlPointToTheLast) {
 
 TEST(CurveUtilTest, DegenerateRequestsAreRefused) {
     std::vector<Vector3> points{{1, 1, 1}};
+    test_support::ExpectError("GetBezierPoints needs at least one control point and two points, got 1 and 1");
+    test_support::ExpectError("GetBezierPoints needs at least one control point and two points, got 0 and 10");
+    test_support::ExpectError("DoParabolaMove refuses the angle 270.000000");
     EXPECT_FALSE(CurveUtil::GetBezierPoints(std::vector<Vector3>{{0, 0, 0}}, 1, points));
     EXPECT_FALSE(CurveUtil::GetBezierPoints({}, 10, points));
     EXPECT_EQ(points.size(), 1u);

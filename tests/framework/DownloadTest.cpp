@@ -147,6 +147,7 @@ TEST_F(DownloadTest, AStorageUrlIsFetchedFromTheMainHostAndReplacesTheFileWhole)
     task->LogInfo("checked", engine::LogLevel::Info);
     task->LogInfo("checked", engine::LogLevel::Error);
 #ifdef ENABLE_LOG
+    console.ExpectError("] checked");
     EXPECT_EQ(console.Errors(), std::vector<std::string>{">  [NetworkTools]::[ID:sample_map.bin, URL:" +
                                                          mainHost.base() + kMap + "] checked"});
 #else
@@ -247,6 +248,7 @@ TEST_F(DownloadTest, LoggedUrlsShowNoCredentialsWhereverTheySit) {
     for (const auto& line : console.Lines()) logged.push_back(line.text);
 #ifdef ENABLE_LOG
     // The task's diagnostic line, written only by builds that keep logs.
+    console.ExpectError("] failed");
     EXPECT_NE(std::find(logged.begin(), logged.end(),
                         ">  [NetworkTools]::[ID:a.bin, URL:" + mainHost.base() + "https://cdn.example/level/a.bin] failed"),
               logged.end());
@@ -315,6 +317,12 @@ TEST_F(DownloadTest, ADownloadThatCannotBeMovedIntoPlaceFailsAfterItsAttempts) {
     // A non-empty folder stands where the file should go: the complete side file cannot replace it.
     std::filesystem::create_directories(DataFile("taken.bin/inside"));
     auto task = Task("taken.bin", kScene, 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        console.ExpectError("cannot rename");
+        console.ExpectError("> move file fail");
+        console.ExpectError("> File write data fail");
+    }
+    console.ExpectError(">  [NetworkTools]::" + DataFile("taken.bin"));
     ASSERT_TRUE(NetworkTools::AddTask(task, false));
     ASSERT_TRUE(RunUntilReported(1));
     EXPECT_FALSE(outcomes[0].ok);
@@ -328,6 +336,7 @@ TEST_F(DownloadTest, ADownloadThatCannotBeMovedIntoPlaceFailsAfterItsAttempts) {
 
 TEST_F(DownloadTest, MakeCorrectionsNameMovesTheSideFileOrSaysItIsMissing) {
     DownLoadTask task(DataFile("m.bin"), kScene, 0, "", 0, 2, false);
+    console.ExpectError("> 文件不存在：" + DataFile("m.bin.download"));
     EXPECT_FALSE(task.MakeCorrectionsName());
     EXPECT_EQ(console.Errors(), std::vector<std::string>{"> 文件不存在：" + DataFile("m.bin.download")});
 
@@ -465,6 +474,13 @@ TEST_F(DownloadTest, EveryEndingLeavesTheQueueAndDropsTheRequestBeforeItsCallbac
         bool addableAgain;
     };
     std::vector<Seen> seen;
+    console.ExpectError(">  [NetworkTools]::ID:refused has no URL");
+    for (int attempt = 0; attempt < 2; ++attempt) {  // "taken" fails to move into place twice
+        console.ExpectError("cannot rename");
+        console.ExpectError("> move file fail");
+        console.ExpectError("> File write data fail");
+    }
+    console.ExpectError(">  [NetworkTools]::" + DataFile("taken.bin"));
     auto look = [&](const TaskPtr& t) {
         Seen s{t->GetID(), t->Status(), t->Request() != nullptr, false};
         s.addableAgain = NetworkTools::AddTask(t, false);  // refused while it downloads or holds its id
@@ -498,6 +514,7 @@ TEST_F(DownloadTest, AThrowingCallbackIsLoggedNamingItsTaskAndTheQueueGoesOn) {
     missing->OnFailCallBack().Add(DownLoadTask::FailEvent::Handler::Make(
         &missing, [](TaskPtr, std::string) { throw std::runtime_error("listener broke"); }));
     auto next = Task("next.bin", kScene);
+    console.ExpectErrors(2);  // both checked below
     for (const auto& t : {good, missing, next}) ASSERT_TRUE(NetworkTools::AddTask(t, false));
     ASSERT_TRUE(RunUntilReported(3));
     EXPECT_EQ(Order(), (std::vector<std::string>{"good", "missing", "next.bin"}));
@@ -523,6 +540,8 @@ TEST_F(DownloadTest, TasksThatCannotBeFetchedFailWithoutARequest) {
         {Task("../escape.bin", kScene),
          "ID:escape.bin refused: its file is not inside the data folder: " + DataFile("../escape.bin")},
     };
+    for (const Case& c : cases) console.ExpectError(c.message);
+    console.ExpectError("ID:outside refused: its file is not inside the data folder: " + outside);
     auto outsideTask = std::make_shared<DownLoadTask>(outside, kScene, 0, "outside", 0, 2, false);
     Record(outsideTask);
     for (const Case& c : cases) ASSERT_TRUE(NetworkTools::AddTask(c.task, false));

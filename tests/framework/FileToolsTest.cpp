@@ -66,6 +66,7 @@ TEST_F(FileToolsTest, AWriteThatCannotCreateItsFolderIsLoggedAndReported) {
     Put(data + "/plain", "a file where a folder should be");
     const std::string folder = data + "/plain/Sub";
     const std::string reason = "Cannot create the folder " + folder + ": Not a directory";
+    console.ExpectErrors(2);
 
     EXPECT_FALSE(FileTools::WriteTextFile(folder + "/a.json", "{}"));
     EXPECT_FALSE(FileTools::WriteBytesFile(folder + "/b.bin", std::vector<std::uint8_t>{1}));
@@ -79,6 +80,7 @@ TEST_F(FileToolsTest, AnInterruptedWriteKeepsTheOldTextReadable) {
     const std::string file = data + "/Save/progress.json";
     ASSERT_TRUE(FileTools::WriteTextFile(file, R"({"level":3})"));
     engine::AtomicFile::SetFailPointForTests(engine::AtomicFile::FailPoint::CrashBeforeRename);
+    console.ExpectError("Write Text fail: " + file);
     EXPECT_FALSE(FileTools::WriteTextFile(file, R"({"level":4})"));
     EXPECT_EQ(FileTools::ReadTextFile(file), R"({"level":3})");
 }
@@ -146,6 +148,7 @@ TEST_F(FileToolsTest, DeleteFileReportsWhatWentWrong) {
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(console.Errors().empty());
 
+    console.ExpectErrors(2);
     EXPECT_FALSE(FileTools::DeleteFile(file));
     fs::create_directories(data + "/folder");
     EXPECT_FALSE(FileTools::DeleteFile(data + "/folder"));
@@ -181,6 +184,7 @@ TEST_F(FileToolsTest, GetAllFileListsOwnFilesFirstThenEachSubFolderDepthFirst) {
 TEST_F(FileToolsTest, ListingsOfAMissingFolder) {
     const std::string missing = data + "/nowhere";
     Put(data + "/file", "");
+    console.ExpectErrors(2);
     EXPECT_EQ(FileTools::GetAllFile(missing), std::nullopt);
     EXPECT_EQ(FileTools::GetAllFile(data + "/file"), std::nullopt);
     EXPECT_EQ(console.Errors(),
@@ -209,6 +213,7 @@ TEST_F(FileToolsTest, CopyFolderPutsTheSourceFolderInsideTheTarget) {
 }
 
 TEST_F(FileToolsTest, CopyFolderOfAMissingSourceCopiesNothing) {
+    console.ExpectErrors(1);
     EXPECT_FALSE(FileTools::CopyFolder(data + "/none", data + "/to"));
     EXPECT_EQ(console.Errors(), std::vector<std::string>{"不存在的文件夹：" + data + "/none"});
     EXPECT_FALSE(fs::exists(data + "/to"));

@@ -86,6 +86,8 @@ TEST_F(FileUtilTest, CopyDirIgnoresAMissingSourceAndRefusesToCopyIntoItself) {
     EXPECT_TRUE(console.Errors().empty());
 
     Put(data + "/a/x", "x");
+    console.ExpectError("Cannot copy the folder " + data + "/a into itself: " + data + "/a/copy");
+    console.ExpectError("Cannot copy the folder " + data + "/a into itself: " + data + "/a/");
     EXPECT_FALSE(FileUtil::CopyDir(data + "/a", data + "/a/copy"));
     EXPECT_FALSE(FileUtil::CopyDir(data + "/a", data + "/a/"));
     EXPECT_EQ(Tree(data + "/a"), std::set<std::string>{"x"});
@@ -110,6 +112,7 @@ TEST_F(FileUtilTest, CreateAndDeleteFolders) {
     EXPECT_TRUE(console.Errors().empty());
 
     Put(data + "/plain", "");
+    console.ExpectErrors(1);
     EXPECT_FALSE(FileUtil::CreateDir(data + "/plain/sub"));
     EXPECT_EQ(console.Errors(),
               std::vector<std::string>{"Cannot create the folder " + data + "/plain/sub: Not a directory"});
@@ -180,6 +183,7 @@ TEST_F(FileUtilTest, FailedWritesAreLoggedAndReportedWithoutFaulting) {
     const std::string file = data + "/plain/sub/save.json";
     const std::string logged =
         ph::GameLog::PreFix + "Cannot create the folder " + data + "/plain/sub: Not a directory";
+    for (int write = 0; write < 4; ++write) console.ExpectError(logged);
 
     EXPECT_FALSE(FileUtil::WriteFile(file, std::string_view("{}")));
     EXPECT_FALSE(FileUtil::WriteFile(file, Bytes{1}));

@@ -185,6 +185,14 @@ TEST_F(GameAssetMgrTest, TheCacheFinishesEvenWhenALevelCatalogueFails) {
         if (!c.matchEntry.is_null()) extra.push_back(c.matchEntry);
         UseOwnContent(extra);
         console.Clear();
+        console.ExpectError(c.expectedError);
+        if (c.matchText.empty()) {
+            // The catalogue's load fails first, in the engine and in the manager.
+            console.ExpectError("LevelConfigs/Match");
+            console.ExpectError(LoadFailure("LevelConfigs/Match", "TextAsset"));
+        } else {
+            console.ExpectError("> LevelConfigs/Match: [json.exception.parse_error");
+        }
 
         GameAssetMgr::Instance()->InitCache();
         ASSERT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
@@ -234,6 +242,12 @@ TEST_F(GameAssetMgrTest, AFailedLoadCallsBackWithNoneKeepsNothingAndIsTriedAgain
         ++calls;
         got = std::move(t);
     };
+    for (int failedLoad = 0; failedLoad < 2; ++failedLoad) {
+        console.ExpectError("Cannot load TextAsset Texts/late: cannot read");
+        console.ExpectError(LoadFailure("Texts/late", "TextAsset"));
+    }
+    console.ExpectError("No asset at the address Nowhere/at/all");
+    console.ExpectError(LoadFailure("Nowhere/at/all", "TextAsset"));
     mgr->LoadAssetAsync<engine::TextAsset>("Texts/late", callback);
     ASSERT_TRUE(RunUntil([&] { return calls == 1; }));
     EXPECT_EQ(got, nullptr);
@@ -319,6 +333,8 @@ TEST_F(GameAssetMgrTest, OneArchiveIsKeptPerPathWhileItIsLoaded) {
 
     const std::string junk = (dataDir.path() / "archives" / "junk.ab").string();
     test_support::WriteTextFile(junk, "junk");
+    console.ExpectError(junk + " is not a readable zip file");
+    console.ExpectError("> 请确认" + junk + "确实是AssetBundle资源文件");
     EXPECT_EQ(mgr->LoadAssetBundle(junk), nullptr);
     EXPECT_TRUE(HasError(console, "> 请确认" + junk + "确实是AssetBundle资源文件"));
     EXPECT_EQ(mgr->assetBundleCount(), 1u);
@@ -326,6 +342,11 @@ TEST_F(GameAssetMgrTest, OneArchiveIsKeptPerPathWhileItIsLoaded) {
 
 TEST_F(GameAssetMgrTest, AsyncArchiveLoadsAnswerByTaskOrByCallback) {
     GameAssetMgr* mgr = GameAssetMgr::Instance();
+    console.ExpectError("> abFilePath is null or empty");
+    console.ExpectError("> abFilePath is null or empty");
+    const std::string missing = (dataDir.path() / "missing.ab").string();
+    console.ExpectError("No archive file at " + missing);
+    console.ExpectError("> 请确认" + missing + "确实是AssetBundle资源文件");
     auto empty = mgr->LoadAssetBundleAsync("");
     EXPECT_TRUE(empty.IsCompleted());
     EXPECT_EQ(empty.Result(), nullptr);

@@ -60,6 +60,7 @@ TEST(GameLogWithoutEnableLogTest, InfoWarningAssertAndColourVanishWithTheirArgum
     EXPECT_EQ(evaluated, 0);
     EXPECT_TRUE(console.Lines().empty());
 
+    console.ExpectErrors(2);
     ph::GameLog::LogError(arg());
     ph::GameLogExtension::LogError(probe, arg());
     EXPECT_EQ(evaluated, 2);

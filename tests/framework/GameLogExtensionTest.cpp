@@ -58,6 +58,7 @@ TEST(GameLogExtensionTest, LinesAreTaggedWithTheClass) {
     const ph::Map::TagProbeData data;
     const int value = 5;
 
+    console.ExpectErrors(3);
     GameLogExtension::LogError(probe, "boom");
     GameLogExtension::LogError(&data, "{0} of {1}", 1, 2);
     GameLogExtension::LogError(probe, &value);  // a pointer message is its value, not a context

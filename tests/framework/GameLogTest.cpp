@@ -73,6 +73,7 @@ struct LineCase {
 void ExpectEachWritesOneLine(test_support::ConsoleCapture& console, const std::vector<LineCase>& cases) {
     for (const LineCase& c : cases) {
         console.Clear();
+        if (c.level == LogLevel::Error) console.ExpectErrors(1);
         c.write();
         const auto lines = console.Lines();
         ASSERT_EQ(lines.size(), 1u) << c.form;
@@ -135,6 +136,7 @@ TEST_F(GameLogTest, TimeStampStandsDirectlyBeforeTheMessage) {
 
 TEST_F(GameLogTest, WithStartSettingsAnErrorGoesToTheConsoleOnly) {
     GameLog::InitGameLog();
+    console_.ExpectErrors(1);
     GameLog::LogError("x");
     const auto lines = console_.Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -160,6 +162,7 @@ TEST_F(GameLogTest, FileIsNamedByTheFirstLineAndTakesEveryLevel) {
     GameLog::InitGameLog();
     GameLog::EnableLogFile = true;
     GameLog::EnableLogStack = false;
+    console_.ExpectErrors(4);
 
     GAME_LOG("a");
     clock_->AdvanceMillis(5000);
@@ -183,6 +186,7 @@ TEST_F(GameLogTest, FileIsNamedByTheFirstLineAndTakesEveryLevel) {
 TEST_F(GameLogTest, StackTraceFollowsEachFileLine) {
     GameLog::InitGameLog();
     GameLog::EnableLogFile = true;
+    console_.ExpectErrors(2);
     GameLog::LogError("first");
     GameLog::LogError("second");
 
@@ -203,6 +207,8 @@ TEST_F(GameLogTest, FailureToOpenIsReportedAndTheNextLineTriesAgain) {
     std::ofstream(data_.path() / "blocker") << "a file where a folder should be";
 
     const auto expectReported = [&](const char* why) {
+        console_.ExpectError("> x");
+        console_.ExpectError("LogToCache() ");
         const auto lines = console_.Lines();
         ASSERT_EQ(lines.size(), 2u) << why;
         EXPECT_EQ(lines[0].text, "> x") << why;
@@ -220,6 +226,7 @@ TEST_F(GameLogTest, FailureToOpenIsReportedAndTheNextLineTriesAgain) {
 
     clock_->AdvanceMillis(2000);
     GameLog::InitGameLog();
+    console_.ExpectError("> y");
     GameLog::LogError("y");
     EXPECT_EQ(console_.Lines().size(), 1u);
     EXPECT_EQ(GameLog::LogFileName, "2024_03_05_18_07_11.log");
@@ -233,6 +240,7 @@ TEST_F(GameLogTest, LinesFromSeveralThreadsStayWhole) {
     constexpr int kThreads = 8;
     constexpr int kLines = 200;
 
+    console_.ExpectErrors(kThreads * kLines);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t] {

@@ -57,6 +57,7 @@ TEST_F(ILConstsTest, SubscriptionTextsFollowTheProductsPeriod) {
               "You will be charged <color=\"#000000\">#12&</color> every month through your Google Play account.");
 
     console.Clear();
+    console.ExpectError("> nothing找不到对应多语言描述");
     EXPECT_EQ(ILConsts::GetSubscriptionTimeTypeText("nothing"), "");
     EXPECT_EQ(console.Errors().size(), 1u);
     EXPECT_THROW(ILConsts::GetSubscriptionProductDescText("nothing"), std::invalid_argument);

@@ -197,6 +197,7 @@ TEST(ListUtilTest, RandomDrawsStayInsideTheList) {
 
 TEST(ListUtilTest, RandomOneOfAnEmptyListReportsAndGivesTheDefault) {
     test_support::ConsoleCapture console;
+    console.ExpectErrors(2);
     EXPECT_EQ(ListUtil::RandomOne(std::vector<std::string>{}), "");
     EXPECT_EQ(ListUtil::RandomOne(Ints{}, 42), 0);
     const auto lines = console.Lines();

@@ -60,6 +60,7 @@ protected:
 };
 
 TEST_F(MonoSingletonTest, CreationKindsAndTheirConsoleTexts) {
+    console.ExpectErrors(1);
     EXPECT_EQ(InSceneOnly::Instance(), nullptr);
     EXPECT_EQ(console.Errors(),
               (std::vector<std::string>{"Cannot find an object with a InSceneOnly .  Please add one to the scene."}));
@@ -73,6 +74,7 @@ TEST_F(MonoSingletonTest, CreationKindsAndTheirConsoleTexts) {
     EXPECT_EQ(SceneOrNew::Instance(), made);
     EXPECT_TRUE(console.Errors().empty());
 
+    console.ExpectErrors(2);
     EXPECT_EQ(NoAttribute::Instance(), nullptr);
     EXPECT_EQ(NoAttribute::Instance(), nullptr);
     EXPECT_EQ(console.Errors(), (std::vector<std::string>(2, "Cannot find MonoSingleton attribute on NoAttribute")));
@@ -113,6 +115,7 @@ TEST_F(MonoSingletonTest, SettingTheInstanceNeedsTheAttributesPermission) {
     NotSettable* held = NotSettable::Instance();
     auto* other = GameObject::Create("Other")->AddComponent<NotSettable>();
     console.Clear();
+    console.ExpectErrors(1);
     NotSettable::SetInstance(other);
     EXPECT_EQ(NotSettable::Instance(), held);
     EXPECT_EQ(console.Errors(),
@@ -130,6 +133,9 @@ TEST_F(MonoSingletonTest, LoadedFromResourcesCopiesTheTemplate) {
     engine::Application::SetResourcesPath(resources);
     engine::Resources::ClearCache();
 
+    console.ExpectError("No template Managers/FromResources at");
+    console.ExpectError("Failed to load prefab with FromResources component attached to it from folder "
+                        "Resources/Managers/FromResources.");
     EXPECT_EQ(FromResources::Instance(), nullptr);
     ASSERT_FALSE(console.Errors().empty());
     EXPECT_NE(console.Errors().back().find("from folder Resources/Managers/FromResources."), std::string::npos);

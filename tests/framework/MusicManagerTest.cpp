@@ -273,6 +273,7 @@ TEST_F(MusicManagerTest, AnUnreadableRecordIsKeptAsideAndLeavesEverySwitchOn) {
         std::ofstream(SettingsFile(), std::ios::binary) << text;
         sdk::ads::ResetForTests();
         console.Clear();
+        console.ExpectError("> MusicSettingData cannot be read");
         MusicManager* m = MusicManager::InstanceExists() ? Restart() : Make();
         EXPECT_FALSE(m->isMusicMute || m->isAudioMute || m->isVibrateMute);
         EXPECT_EQ(sdk::ads::SetMutedCount(), 0);
@@ -324,8 +325,10 @@ TEST(VibrationControllerTest, TheControllerHoldsTheHapticsLibraryInitialisedWhil
 }
 
 TEST_F(MusicManagerTest, TheSceneGivesTheClipLibraryAndTheCurveAndTheManagerOutlivesSceneLoads) {
+    console.ExpectError("Cannot find an object with a MusicManager .  Please add one to the scene.");
     EXPECT_EQ(MusicManager::Instance(), nullptr);
     console.Clear();
+    console.ExpectError("AudioClip: no clip named \"missing\"");
     const nlohmann::json tree = {{"name", "Audio"},
                                  {"components",
                                   {{{"type", "MusicManager"},

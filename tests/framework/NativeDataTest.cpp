@@ -99,6 +99,8 @@ TEST_F(NativeDataTest, SaveAtOnceAndFlushWhenTheAppLosesFocus) {
 
 TEST_F(NativeDataTest, AnUnreadableFileIsKeptAsideAndDefaultsTakeOver) {
     Put("EnergyData", "{ not json");
+    console.ExpectError("NativeData EnergyData cannot be read");
+    console.ExpectError("> NativeData kept the unreadable " + File("EnergyData").string() + " as ");
     auto record = NativeDataManager::GetNativeData<EnergyData>();
     EXPECT_EQ(record->energy, 5);
     EXPECT_FALSE(console.Errors().empty());
@@ -114,6 +116,7 @@ TEST_F(NativeDataTest, AnInterruptedWriteLeavesTheOldRecordReadable) {
     ASSERT_TRUE(NativeDataManager::SaveData<EnergyData>("EnergyData"));
     record->energy = 2;
     engine::AtomicFile::SetFailPointForTests(engine::AtomicFile::FailPoint::CrashBeforeRename);
+    console.ExpectError("Write Text fail: " + File("EnergyData").string());
     EXPECT_FALSE(NativeDataManager::SaveData<EnergyData>("EnergyData"));
     NativeDataManager::ResetForTests();
     EXPECT_EQ(NativeDataManager::GetNativeData<EnergyData>()->energy, 1);
@@ -122,6 +125,8 @@ TEST_F(NativeDataTest, AnInterruptedWriteLeavesTheOldRecordReadable) {
 TEST_F(NativeDataTest, NamesThatAreNotSafeFileNamesWriteNothing) {
     for (const std::string name : {"../x", "a/b", "", "..", "a b"}) {
         if (name.empty()) continue;  // the empty name means the class name
+        console.ExpectError("> NativeData refuses the record name \"" + name + "\"");
+        console.ExpectError("不存在在数据对象" + name);
         auto record = NativeDataManager::GetNativeData<EnergyData>(name);
         record->Save(true);
         record->Save();
@@ -141,6 +146,7 @@ TEST_F(NativeDataTest, DeletingFilesKeepsRecordsInMemory) {
     EXPECT_FALSE(NativeDataManager::DeleteData("EnergyData"));
     EXPECT_FALSE(std::filesystem::exists(File("EnergyData")));
     EXPECT_EQ(NativeDataManager::GetNativeData<EnergyData>()->energy, 3);
+    console.ExpectError("不存在在数据对象NotHeld");
     EXPECT_FALSE(NativeDataManager::SaveData<EnergyData>("NotHeld"));
     EXPECT_EQ(console.Errors().back(), "不存在在数据对象NotHeld");
 }

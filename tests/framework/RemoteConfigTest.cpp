@@ -103,6 +103,8 @@ TEST_F(RemoteConfigTest, APartialFetchKeepsTheOtherDefaultsAndRegistersAFreshObj
 TEST_F(RemoteConfigTest, AnEmptyOrBrokenValueKeepsTheCurrentObject) {
     GameConfig::InitGameConfig();
     auto before = GameConfig::GetConfig<QualityConfig>();
+    console.ExpectError(">  [QualityConfig]::sl_quality_config get config is null");
+    console.ExpectError("> [json.exception.parse_error.101]");
     Remote(R"({"sl_quality_config": ""})");
     bool done = false;
     FirebaseUtil::OnFetchRemoteSuccess.Add(engine::Delegate<void()>::Make(&done, [&] { done = true; }));
@@ -123,6 +125,7 @@ TEST_F(RemoteConfigTest, AFailedStartFetchIsRetriedEveryTenSeconds) {
     GameConfig::InitGameConfig();
     Remote(R"({"sl_quality_config": "{\"memory_medium\": 7000}"})");
     sdk::cloud::RemoteConfigService::Instance().SetFailFetches(true);
+    console.ExpectError("> FirebaseUtil remote config fetch failed");
     FirebaseUtil::InitRemoteConfig(true);
     Frames(300);
     sdk::cloud::RemoteConfigService::Instance().SetFailFetches(false);
@@ -145,6 +148,8 @@ TEST_F(RemoteConfigTest, TypedReadsNeedTheBackendAndNarrowToThirtyTwoBits) {
 
     FirebaseUtil::SetHasFirebaseInit(false);
     console.Clear();
+    console.ExpectError("> FirebaseUtil GetRemoteLongValue: the cloud SDK is not initialized");
+    console.ExpectError("> FirebaseUtil GetRemoteStringValue: the cloud SDK is not initialized");
     EXPECT_EQ(FirebaseUtil::GetRemoteIntValue("big"), 0);
     EXPECT_FALSE(FirebaseUtil::GetRemoteStringValue("flag").has_value());
     EXPECT_EQ(console.Errors().size(), 2u);
@@ -212,6 +217,7 @@ TEST_F(RemoteConfigTest, OnlyAFetchWithRetriesTriesAgainAfterFailing) {
         int events = 0;
         FirebaseUtil::OnFetchRemoteSuccess.Add(engine::Delegate<void()>::Make(&events, [&] { ++events; }));
         console.Clear();
+        console.ExpectError("> FirebaseUtil remote config fetch failed");
         sdk::cloud::RemoteConfigService::Instance().SetFailFetches(true);
         FirebaseUtil::FetchRemoteValue(0, isReTry, [&] { ++successes; });
         Frames(30);
@@ -286,6 +292,7 @@ TEST_F(RemoteConfigTest, DoubleReadsTakeOnlyWholeNumbers) {
 
     FirebaseUtil::SetHasFirebaseInit(false);
     console.Clear();
+    console.ExpectError("> FirebaseUtil GetRemoteDoubleValue: the cloud SDK is not initialized");
     EXPECT_EQ(FirebaseUtil::GetRemoteDoubleValue("frac"), 0);
     EXPECT_EQ(console.Errors().size(), 1u);
 }
@@ -298,6 +305,7 @@ TEST_F(RemoteConfigTest, ABrokenFetchedSectionIsReportedAndKeepsTheCurrentObject
     for (const std::string& value : broken) {
         SCOPED_TRACE(value);
         sdk::cloud::CrashReporter::Instance().Clear();
+        console.ExpectErrors(1);
         Remote(R"({"sl_quality_config": )" + value + "}");
         bool fetched = false;
         FirebaseUtil::FetchRemoteValue(0, false, [&] { fetched = true; });
@@ -347,6 +355,7 @@ TEST_F(RemoteConfigTest, AFetchedThresholdTakesEffectAtTheNextStart) {
 
     // A copy that does not parse falls back to the defaults.
     std::ofstream(QualityConfig::LocalCopyPath()) << "{broken";
+    console.ExpectError("> quality_config.json cannot be read, using the defaults");
     GameConfig::Clear();
     GameConfig::InitGameConfig();
     EXPECT_EQ(GameConfig::GetConfig<QualityConfig>()->memory_low, 3000);

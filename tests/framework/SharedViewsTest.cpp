@@ -90,7 +90,12 @@ TEST_F(DialogTest, ASecondRequestWhileOpenKeepsTheFirstDialogAndIsLogged) {
     bool logged = false;
     for (const auto& line : console.Lines())
         logged = logged || line.text.find("ShowDialog ok ignored") != std::string::npos;
+    // A warning, written only by builds that keep logs.
+#ifdef ENABLE_LOG
     EXPECT_TRUE(logged);
+#else
+    EXPECT_FALSE(logged);
+#endif
     EXPECT_EQ(Dialog()->_txtTitle->text, "Leave the level?");
     EXPECT_EQ(mgr->StackSize(), 2u);  // the manager still stacks the request
 

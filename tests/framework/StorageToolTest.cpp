@@ -60,6 +60,8 @@ TEST_F(StorageToolTest, MissingFilesLeaveTheObjectAndClearingIsSafeTwice) {
 TEST_F(StorageToolTest, AFailedSaveIsReportedAndLogged) {
     // A folder where the file should go makes the write fail.
     std::filesystem::create_directories(File("MusicSettingData") / "blocker");
+    console.ExpectError(">  [【保存文件到本地失败】]::Cannot replace " + File("MusicSettingData").string());
+    console.ExpectError("> StorageTool refuses the name \"../escape\"");
     auto t = StorageTool::SaveClassToLocal(MusicSettingData{});
     ASSERT_TRUE(Wait(t));
     EXPECT_FALSE(t.Result());

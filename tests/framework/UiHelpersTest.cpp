@@ -194,6 +194,7 @@ TEST_F(UiHelpersTest, AParabolicMoveEndsOnTheTargetAndRefusesDegenerateArcs) {
         engine::Transform* target = r.hasTransform ? go->transform() : nullptr;
         go->transform()->SetPosition({3, 4, 0});
         console.Clear();
+        console.ExpectErrors(2);  // one for each of the two refused moves below
         int calls = 0;
         engine::Tween refusedMove =
             CurveUtil::DoParabolaMove(target, {0, 0, 0}, {10, 0, 0}, r.angle, 0.5f, [&] { ++calls; }, r.points);
@@ -285,6 +286,7 @@ TEST_F(UiHelpersTest, ExtensionsAndLayoutFlips) {
     console.Clear();
     ExtensionFounction::LogColor("w", {1, 0, 0, 1}, LogType::Warning);
     EXPECT_TRUE(console.Lines().empty());
+    console.ExpectError("> <color=#FF0000>e</color>");
     ExtensionFounction::LogColor("e", {1, 0, 0, 1}, LogType::Error);
     EXPECT_EQ(console.Errors().size(), 1u);
     EXPECT_THROW(ExtensionFounction::LogColor("x", {1, 0, 0, 1}, LogType::Assert), std::out_of_range);

@@ -214,6 +214,7 @@ TEST_F(ViewMgrTest, AFailedPreLoadStillFinishes) {
     ViewA::preCache = true;
     ViewMgr::RegisterViewClass<ViewA>();
     failLoads = true;
+    console.ExpectError("> ViewMgr pre-load: " + engine::TypeName<ViewA>() + "界面资源加载异常");
     ViewMgr* mgr = Make();
     Frames(3);
     EXPECT_TRUE(mgr->IsCacheFinish());
@@ -316,6 +317,7 @@ TEST_F(ViewMgrTest, AShowThatJoinedAFailedPreLoadLoadsTheTemplateItself) {
     mgr->ShowView<ViewA>();
     ASSERT_EQ(waiting.size(), 1u);
     failLoads = true;
+    console.ExpectError("> ViewMgr pre-load: " + engine::TypeName<ViewA>() + "界面资源加载异常");
     waiting[0]();
     failLoads = false;
     Frames(3);

@@ -189,6 +189,7 @@ TEST_F(ConfigSectionsTest, InterstitialsAreCountedOnlyWhileThePopupIsEnabled) {
     EXPECT_TRUE(console.Errors().empty());
 
     GameConfig::Clear();
+    console.ExpectErrors(1);
     NoADPopupConfig::AddInterNum();
     EXPECT_EQ(NoADPopupConfig::SeeInterNum(), 3);
     EXPECT_EQ(console.Errors(), std::vector<std::string>{"> NoADPopupConfig is null"});
@@ -330,6 +331,7 @@ TEST_F(ConfigSectionsTest, AConfigSpriteIsOnlyWhatTheCacheHoldsAsASprite) {
     ASSERT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
     EXPECT_NE(store->categorys[1].singleSpriteItem.Get(), nullptr);
     console.Clear();
+    console.ExpectErrors(1);
     EXPECT_EQ(store->categorys[2].singleSpriteItem.Get(), nullptr) << "not a sprite";
     EXPECT_EQ(console.Errors().size(), 1u);
     GameGlobalData::Instance().ResetForTests();

@@ -119,6 +119,7 @@ TEST_F(GameGlobalDataTest, GetLevelConfigFilesTheDownloadedCopyUnderTheTypeAsked
         global().ResetForTests();
         Download(ELevelType::Match, c.text);
         console.Clear();
+        if (c.expectedMap == "(none)") console.ExpectErrors(1);  // the line checked below
         auto match = global().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Match);
         EXPECT_EQ(FirstMap(match), c.expectedMap);
         if (match) {
@@ -163,6 +164,12 @@ TEST_F(GameGlobalDataTest, PreloadTable) {
             Ship({});
         }
         console.Clear();
+        if (c.downloaded && c.expectedMap != "downloaded") console.ExpectError("; the file is not used");
+        if (c.expectedMap == "(none)") {
+            console.ExpectError("No asset at the address LevelConfigs/Match");
+            console.ExpectError("Addressable from LevelConfigs/Match Load TextAsset Asset Fail");
+            console.ExpectError("配置不存在");
+        }
 
         auto task = Preload(ELevelType::Match);
         ASSERT_TRUE(task.IsCompletedSuccessfully());
@@ -192,6 +199,7 @@ TEST_F(GameGlobalDataTest, AnUnsafeEntryOfThePackagedCatalogueKeepsItsPlace) {
         {"map_id": "ocean", "thumbnail": "ocean"},
         {"map_id": "../../outside", "thumbnail": "garden"},
         {"map_id": "castle", "thumbnail": "castle"}]})"}});
+    console.ExpectErrors(1);  // the line checked below
     auto task = Preload(ELevelType::Find_It);
     ASSERT_TRUE(task.IsCompletedSuccessfully());
 
@@ -300,6 +308,7 @@ TEST_F(GameGlobalDataDownloadTest, DownLoadConfigReplacesTheCatalogueOnlyWithOne
         Download(ELevelType::Find_It, old);
         sdk::cloud::CrashReporter::Instance().Clear();
         console.Clear();
+        if (c.body && !c.replaced) console.ExpectErrors(1);  // the line checked below
         bool failed = false;
         std::string failure;
         std::shared_ptr<OneTypesLevelConfig> received;

@@ -105,6 +105,7 @@ TEST_F(LevelAssetFilesTest, EachFormPutsItsCopiesWhereItsLevelKindKeepsThem) {
     }
     // An events file has nowhere to stage a replacement.
     console.Clear();
+    console.ExpectError("animal_AdapterAsset has no staging folder; nothing to download into");
     events->DownLoadCover(false);
     EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
     EXPECT_FALSE(console.Errors().empty());
@@ -127,6 +128,11 @@ TEST_F(LevelAssetFilesTest, UnsafeNamesAreRefusedAndNothingIsMadeOutsideTheDataF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id + " | " + c.file + " | " + c.levelID);
         console.Clear();
+        console.ExpectError("refused a challenge file: its level id or file name is not a safe name");
+        if (c.levelID == "1") {
+            console.ExpectError("refused a level file: its level id or file name is not a safe name");
+            console.ExpectError("refused an events file: its level id or file name is not a safe name");
+        }
         EXPECT_EQ(LevelIndependentAssets::GetLevelIndependentAssets(c.id, "u", "x", c.file, false,
                                                                     ChallengeType::Balloon, c.levelID),
                   nullptr);
@@ -207,6 +213,7 @@ TEST_F(LevelAssetFilesTest, AStagedCopyDownloadsBesideTheLiveOneAndSwapsIntoPlac
 
     // Without a staged file the move fails, is logged, and the live copy stays.
     console.Clear();
+    console.ExpectError("> 移动更新" + entry->LocalPath() + "资源时出错");
     EXPECT_FALSE(entry->PreAssetsMoveToAssets());
     EXPECT_FALSE(console.Errors().empty());
     EXPECT_EQ(ReadFile(entry->LocalPath()), "new adapter");
@@ -249,6 +256,8 @@ TEST_F(LevelAssetFilesTest, AFailingFileIsRetriedAfterAGrowingPauseAtTheBackOfTh
     }
     EntryPtr entry = File("forest", "SceneAsset", "flaky/files/scene.ab");
     auto saves = CountSaves(entry);
+    console.ExpectError("资源下载失败 (forest_SceneAsset, status 500: HTTP/1.1 500 Internal Server Error); retried in 1 s");
+    console.ExpectError("资源下载失败 (forest_SceneAsset, status 500: HTTP/1.1 500 Internal Server Error); retried in 2 s");
     entry->DownLoad(true);
 
     // First run: main and fallback fail.
@@ -284,6 +293,7 @@ TEST_F(LevelAssetFilesTest, AFailingFileIsRetriedAfterAGrowingPauseAtTheBackOfTh
 
 TEST_F(LevelAssetFilesTest, AMissingFileStopsRetryingAndSaysSo) {
     EntryPtr entry = File("forest", "TreasurePosAsset.json", "files/missing.json");
+    for (int run = 0; run < 2; ++run) console.ExpectError("资源下载失败 (forest_TreasurePosAsset.json, status 404");
     entry->DownLoad(false);
     ASSERT_TRUE(RunUntil([&] { return entry->AssetState() == LevelAssetState::DownloadFail; }));
     EXPECT_EQ(entry->LiveRetry().lastStatus, 404);

@@ -34,6 +34,7 @@ constexpr const char* kCatalogue = R"({
 
 TEST(LevelCatalogueTest, UrlsFollowTheCatalogueRules) {
     test_support::ConsoleCapture console;
+    console.ExpectError("> Match.json: level 2 is unusable");
     const auto c = OneTypesLevelConfig::Parse(kCatalogue, "Match.json");
     EXPECT_EQ(c.levelsType, ELevelType::Match);
     ASSERT_EQ(c.LevelCount(), 4);  // the unsafe map id keeps its place, unusable
@@ -77,6 +78,7 @@ TEST(LevelCatalogueTest, AnUnsafeEntryKeepsItsPlaceSoTheLevelsAfterItKeepTheirNu
          }) {
         SCOPED_TRACE(c.label);
         test_support::ConsoleCapture console;
+        console.ExpectErrors(1);
         const std::string text = std::string(R"({"level_datas": [{"map_id": "ocean", "thumbnail": "ocean"}, )") +
                                  c.entry + R"(, {"map_id": "attic", "thumbnail": "attic"}]})";
         const auto config = OneTypesLevelConfig::Parse(text, "Find_It.json");
@@ -98,6 +100,7 @@ TEST(LevelCatalogueTest, AnUnsafeEntryKeepsItsPlaceSoTheLevelsAfterItKeepTheirNu
 }
 
 TEST(LevelCatalogueTest, NamesFallBackToEnglishThenTheMapId) {
+    test_support::ExpectError("> Match.json: level 2 is unusable");  // the catalogue's unsafe entry
     const auto c = OneTypesLevelConfig::Parse(kCatalogue, "Match.json");
     ILUtil::SetCurrentLanguage(ILLanguage::Icelandic);
     EXPECT_EQ(c.GetLevelNameText("ocean"), "Haf");

@@ -184,6 +184,9 @@ TEST_F(LocalDataTest, AFlagsFileThatDoesNotParseIsKeptAsideAndTheRunStillStarts)
         SimpleRedData::SetIsShowChallengeRed(false);
         SimpleRedData::SetIsShowEventRed(false);
         console.Clear();
+        console.ExpectError("does not parse");
+        console.ExpectErrors(1);  // what is wrong with the text, in the reader's words
+        console.ExpectError("kept the unreadable");
 
         const LocalData* local = nullptr;
         ASSERT_NO_THROW(local = &StartRun());
@@ -383,6 +386,7 @@ TEST_F(LocalDataTest, TheLegacyCatalogueFolderIsRemovedAndAFailureOnlyReported) 
     sdk::cloud::CrashReporter::Instance().Clear();
     UndeletableFile locked(legacy / "locked" / "Find_It.json");
     if (!locked.ok()) GTEST_SKIP() << "this machine lets the process delete any file";
+    console.ExpectErrors(1);  // the line checked below
     ASSERT_NO_THROW(GameGlobalData::RemoveOldConfigCache());
     EXPECT_TRUE(fs::exists(legacy / "locked" / "Find_It.json"));
     bool logged = false;

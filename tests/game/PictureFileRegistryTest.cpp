@@ -162,9 +162,12 @@ TEST_F(PictureFileRegistryTest, UnsafeOrInvalidPicturesAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         console.Clear();
+        // A bad thumbnail is refused by the picture and then by the registry.
+        if (c.logged) console.ExpectErrors(c.entry == &badThumb ? 2 : 1);
         EXPECT_EQ(Registry().GetOrCreateMapAsset(c.catalogue, c.entry), nullptr);
         EXPECT_EQ(!console.Errors().empty(), c.logged);
     }
+    console.ExpectError("refused an events level whose map id is not a safe file name");
     EXPECT_EQ(Registry().GetOrCreateEventsMapAsset(Level("../evil", "evil_1")), nullptr);
     EXPECT_TRUE(Registry().FindItMapAssetsDic().empty());
     EXPECT_TRUE(Registry().MatchMapAssetsDic().empty());

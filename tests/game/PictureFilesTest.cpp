@@ -207,6 +207,9 @@ TEST_F(PictureFilesTest, ADownloadedThumbnailIsDecodedAtItsOwnSizeForEveryWaitin
 
 TEST_F(PictureFilesTest, AThumbnailThatIsNoPictureIsDeletedAndFetchedAgain) {
     Write(Live("forest", "forest.png"), "not a png");
+    console.ExpectError("Cannot load the texture forest.png: not a PNG picture");
+    console.ExpectError("the thumbnail " + Live("forest", "forest.png") + " is not a picture");
+    console.ExpectError("> 加载缩略图资源为空");
     const Picture forest = FindIt("forest");
     Received got;
     forest->TryGetThumbnailAsset(got.callback());
@@ -244,6 +247,9 @@ TEST_F(PictureFilesTest, APackagedThumbnailComesThroughTheAssetManager) {
 
     // A packaged thumbnail the manager cannot load: logged, and the callback never runs.
     const Picture ocean = FindIt("ocean");
+    console.ExpectError("No asset at the address Thumbnail/ocean");
+    console.ExpectError("Addressable from Thumbnail/ocean Load Texture Asset Fail");
+    console.ExpectError("> 加载缩略图资源为空");
     Received none;
     ocean->TryGetThumbnailAsset(none.callback());
     Frames(5);

@@ -156,6 +156,7 @@ TEST_F(PlayerDataTest, FirstPassesMoveProgressAndReplaysOnlyCount) {
 
     // A level that does not exist is reported, not thrown.
     console.Clear();
+    console.ExpectError("> no level 99 of Find_It");
     mgr.CompleteLevel(ELevelType::Find_It, 99, false);
     EXPECT_FALSE(console.Errors().empty());
 }
@@ -169,6 +170,7 @@ TEST_F(PlayerDataTest, CountsNeverGoNegativeAndSpendsTheBalanceCannotCoverAreRef
     mgr.AddCoin("level_reward", 10, false);
     EXPECT_EQ(GameGlobalData::Instance().NonIAPCoin(), 10);
     EXPECT_TRUE(mgr.CostCoin("store", 4));
+    console.ExpectError("> CostCoin refused: 7 coins asked, 6 held");
     EXPECT_FALSE(mgr.CostCoin("store", 7));
     EXPECT_EQ(mgr.Coin(), 6);
     EXPECT_EQ(coinEvents, 2);
@@ -217,6 +219,7 @@ TEST_F(PlayerDataTest, BonusesGrantPropsButNeverCoins) {
                                            {"90001,2147483648", false, 0, 0},
                                            {"+,1", true, 0, 1},
                                            {"9 0001,1", true, 0, 1}}) {
+        if (!c.ok) console.ExpectError(std::string("> BonusItem refuses \"") + c.text + "\"");
         auto item = BonusItem::Parse(c.text);
         ASSERT_EQ(item.has_value(), c.ok) << c.text;
         if (item) {
@@ -255,6 +258,7 @@ TEST_F(PlayerDataTest, CountsHoldAtTheLargestIntInsteadOfWrapping) {
     mgr.AddPlayerPayMoney(std::numeric_limits<double>::max());
     mgr.AddPlayerPayMoney(std::numeric_limits<double>::max());
     console.Clear();
+    console.ExpectErrors(2);
     mgr.AddPlayerPayMoney(std::numeric_limits<double>::quiet_NaN());
     mgr.AddPlayerPayMoney(-std::numeric_limits<double>::infinity());
     EXPECT_EQ(console.Errors().size(), 2u);
@@ -344,6 +348,10 @@ TEST_F(PlayerDataSaveFailTest, EveryChangeThatCannotBeSavedIsWrittenOnThePause) 
     for (const Case& c : cases) {
         BlockSaves();
         console.Clear();
+        // The change and the pause below both fail to write; the record says so once.
+        console.ExpectError("Write Text fail: " + mgr.JsonPath());
+        console.ExpectError("Write Text fail: " + mgr.JsonPath());
+        console.ExpectError("> The player record was not saved");
         c.change();
         EXPECT_TRUE(mgr.HasUnsavedChanges()) << c.name;
         bool logged = false;
@@ -363,6 +371,9 @@ TEST_F(PlayerDataSaveFailTest, EveryChangeThatCannotBeSavedIsWrittenOnThePause) 
 
 TEST_F(PlayerDataSaveFailTest, AnUnsavedRecordIsWrittenByTheNextChangeFocusLossOrQuit) {
     mgr.ReadPlayerData();
+    // Four writes fail (coins 5, 6, 8 and 9); each run of failures is reported once.
+    for (int write = 0; write < 4; ++write) console.ExpectError("Write Text fail: " + mgr.JsonPath());
+    for (int run = 0; run < 3; ++run) console.ExpectError("> The player record was not saved");
     BlockSaves();
     mgr.SetCoin(5);
     mgr.SetCoin(6);  // one error line for the run of failures
@@ -403,6 +414,7 @@ TEST_F(PlayerDataTest, TheRepairRaisesThePlayedCountOnceTheCacheIsReady) {
     for (int i = 0; i < 5; ++i) findIt.GetPlayerLevelData(i)->PassedTimes = 1;
     GameAssetMgr::SetCacheFinishedForTests(false);
     console.Clear();
+    console.ExpectErrors(1);
     auto repair = mgr.TryFixPlayerMainProgress();
     Frames(3);
     EXPECT_EQ(findIt.PlayedLevelCount, 2);
@@ -444,6 +456,8 @@ TEST_F(PlayerDataTest, RestoresFillWhatFitsAndOpenTheRestoredLevels) {
 
 TEST_F(PlayerDataTest, ABadFileIsKeptAsideAndAnInterruptedWriteKeepsTheOldOne) {
     PutFile("{ broken");
+    console.ExpectError("> playerdata反序列化失败");
+    console.ExpectError("> [json.exception.parse_error.101]");
     mgr.ReadPlayerData();
     EXPECT_EQ(mgr.playerData.MagnifierCount, 3);
     std::ifstream aside(mgr.JsonPath() + ".bad");
@@ -452,6 +466,8 @@ TEST_F(PlayerDataTest, ABadFileIsKeptAsideAndAnInterruptedWriteKeepsTheOldOne) {
 
     mgr.SetCoin(7);
     engine::AtomicFile::SetFailPointForTests(engine::AtomicFile::FailPoint::CrashBeforeRename);
+    console.ExpectError("Write Text fail: " + mgr.JsonPath());
+    console.ExpectError("> The player record was not saved");
     mgr.SetCoin(8);
     mgr.ResetForTests();
     mgr.ReadPlayerData();
@@ -463,6 +479,7 @@ TEST_F(PlayerDataTest, WithoutACatalogueATypeHasNoLevels) {
     auto& match = mgr.GetPlayerThisTypeLevelData(ELevelType::Match);
     EXPECT_EQ(match.LevelCount(), 0);
     EXPECT_EQ(match.GetFirstLevel(), nullptr);
+    console.ExpectError("> 获取通关次数出错 no level at index 0");
     EXPECT_FALSE(mgr.GetIsPlayedLevel(ELevelType::Match, 0));
     EXPECT_EQ(match.GetLevelPassed(0), 0);
 }
