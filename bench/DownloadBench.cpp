@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/core/Application.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
 #include "framework/assets/CDNConfig.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/core/Application.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
 #include "framework/storage/NativeDataBase.h"

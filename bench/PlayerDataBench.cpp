@@ -23,7 +23,7 @@ void BM_AddCoinAndSave(benchmark::State& state) {
         auto config = std::make_shared<ph::OneTypesLevelConfig>();
         config->levelsType = type;
         for (int i = 0; i < 500; ++i) config->level_datas.emplace_back().map_id = "map" + std::to_string(i);
-        ph::GameGlobalData::Instance().SetLevelConfig(type, config);
+        ph::GameGlobalData::Instance().LoadAllTypesLevelConfigsDict()[type] = config;
     }
     auto& mgr = ph::PlayerDataMgr::Instance();
     mgr.ResetForTests();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/HeadlessLoop.h"
@@ -9,10 +10,10 @@
 #include "app/WindowLoop.h"
 #include "app/Wiring.h"
 
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
@@ -48,16 +49,18 @@ int Run(const Options& options) {
         if (!window) engine::Console::LogWarning("No window: running headless instead.");
     }
     if (!window) {
-        // A headless run needs no display or sound card: let SDL use its drivers for none,
-        // unless the caller chose others.
+        // A headless run needs no display: let SDL use its driver for none, unless the caller
+        // chose another.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         offscreen = engine::OffscreenRenderer::Create(windowSize, kLogicalSize);
     }
     engine::Renderer* renderer = window ? &window->renderer() : offscreen.get();
 
-    // Sound for the whole run; silent (sounds still timed) when there is no sound device.
-    engine::AudioSystem audio;
+    // Sound for the whole run, in a window or when asked for; silent (sounds still timed) when there
+    // is no sound device. Headless without --sound, SDL's audio is never started: sources play their
+    // clips unheard for the same frames, and no audio thread holds up the exit.
+    std::optional<engine::AudioSystem> audio;
+    if (window || options.sound) audio.emplace();
     engine::Runtime runtime;
     engine::RegisterEngineComponents();
     engine::Player player(runtime);

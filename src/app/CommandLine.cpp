@@ -78,6 +78,7 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> args,
     CLI::App cli("Picture Hunt: a casual hidden-object game.", kName);
     cli.set_version_flag("--version", std::string(kName) + " " + std::string(Version()));
     cli.add_flag("--headless", options.headless, "Run without a window, stepping frames with a fixed delta");
+    cli.add_flag("--sound", options.sound, "Play sound when headless too (headless runs open no sound device)");
     CLI::Option* framesOption =
         cli.add_option("--frames", frames,
                        "Run N frames, then exit with 0 (default: until closed or stopped)")

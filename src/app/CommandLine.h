@@ -26,6 +26,9 @@ struct Options {
     // Pixels of the window, or of the headless picture (the game draws at 1080 x 1920 and is scaled to it).
     int windowWidth = 540;
     int windowHeight = 960;
+    // Open a sound device when headless too (a window always opens one). Without it a headless run
+    // starts no SDL audio at all: sounds still play for their length, unheard.
+    bool sound = false;
 };
 
 // The outcome of reading the command line: either options to run with, or an exit code with the

@@ -3,8 +3,8 @@
 #include "engine/content/ArchiveSprites.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/config/GameConfig.h"
-#include "framework/core/FrameworkComponents.h"
 #include "framework/core/GameLaunch.h"
 #include "play/level/InteractionItem.h"
 

@@ -80,6 +80,8 @@ TEST_F(AppRunTest, ScreenshotThatCannotBeWrittenEndsWithThree) {
     options.frames = 1;
     options.dataDir = temp.path() / "data";
     options.screenshot = temp.path() / "no-such-folder" / "shot.png";
+    console.ExpectError("Cannot save a picture to " + options.screenshot->string());
+    console.ExpectError("The screenshot " + options.screenshot->string() + " was not written.");
     EXPECT_EQ(ph::app::Run(options), ph::app::kScreenshotExitCode);
     ASSERT_FALSE(console.Errors().empty());
     EXPECT_NE(console.Errors().back().find("shot.png"), std::string::npos);
@@ -92,6 +94,7 @@ TEST_F(AppRunTest, DataFolderThatCannotBeMadeStopsTheRunWithOne) {
     options.headless = true;
     options.frames = 1;
     options.dataDir = blocker / "data";
+    console.ExpectError("Cannot create the data folder " + options.dataDir.string());
     EXPECT_EQ(ph::app::Run(options), ph::app::kDataFolderExitCode);
     ASSERT_EQ(console.Errors().size(), 1u);
     EXPECT_NE(console.Errors().front().find(options.dataDir.string()), std::string::npos);

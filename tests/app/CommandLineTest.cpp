@@ -47,6 +47,8 @@ TEST(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
          {false, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0, "/tmp/shot.png", 1080, 1920}},
         {{"--window=300X200"},
          {false, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0, std::nullopt, 300, 200}},
+        {{"--headless", "--sound"},
+         {true, std::nullopt, kDefaultData, std::nullopt, 1.0 / 60.0, std::nullopt, 540, 960, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -62,6 +64,7 @@ TEST(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
         EXPECT_EQ(o.screenshot, c.expected.screenshot);
         EXPECT_EQ(o.windowWidth, c.expected.windowWidth);
         EXPECT_EQ(o.windowHeight, c.expected.windowHeight);
+        EXPECT_EQ(o.sound, c.expected.sound);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +58,30 @@ public:
     void Signal(int signal) const { ::kill(pid_, signal); }
     // The exit code; 128 + the signal when a signal ended it.
     int Wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
+        if (pid_ > 0) {
+            ::waitpid(pid_, &status_, 0);
+            pid_ = -1;
+        }
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+    }
+    // Whether the process still runs (once it has ended, Wait() returns at once).
+    bool Running() {
+        if (pid_ <= 0) return false;
+        if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
         pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    // The names of the process's threads now.
+    std::vector<std::string> ThreadNames() const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            names.push_back(name);
+        }
+        return names;
     }
     std::string Out() const { return Read(out_); }
     std::string Err() const { return Read(err_); }
@@ -76,7 +97,15 @@ private:
     std::filesystem::path out_;
     std::filesystem::path err_;
     pid_t pid_ = -1;
+    // The wait status once the process has ended.
+    int status_ = 0;
 };
+
+// SDL names the thread that feeds an open playback device "SDLAudioP<n>".
+bool HasAudioThread(const std::vector<std::string>& threads) {
+    return std::any_of(threads.begin(), threads.end(),
+                       [](const std::string& name) { return name.rfind("SDLAudio", 0) == 0; });
+}
 
 class ExecutableTest : public ::testing::Test {
 protected:
@@ -167,6 +196,35 @@ TEST_F(ExecutableTest, HeadlessRunWithoutFramesStopsCleanlyOnSigtermAndSigint) {
         }
         ASSERT_TRUE(std::filesystem::exists(data));
         app.Signal(signal);
+        EXPECT_EQ(app.Wait(), 0) << app.Err();
+    }
+}
+
+TEST_F(ExecutableTest, AHeadlessRunOpensASoundDeviceOnlyWhenAskedFor) {
+    // Asked for: the device's thread appears while the game runs (the dummy driver has one too).
+    {
+        Child app({"--headless", "--sound", "--data-dir", (temp.path() / "sound").string()}, temp.path());
+        ASSERT_TRUE(app.started());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        bool seen = false;
+        while (!seen && app.Running() && std::chrono::steady_clock::now() < deadline) {
+            seen = HasAudioThread(app.ThreadNames());
+            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(seen);
+        app.Signal(SIGTERM);
+        EXPECT_EQ(app.Wait(), 0) << app.Err();
+    }
+    // Not asked for: no audio thread at any point of a whole run.
+    {
+        Child app({"--headless", "--frames", "60", "--data-dir", (temp.path() / "quiet").string()}, temp.path());
+        ASSERT_TRUE(app.started());
+        bool seen = false;
+        while (app.Running()) {
+            seen = seen || HasAudioThread(app.ThreadNames());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(seen);
         EXPECT_EQ(app.Wait(), 0) << app.Err();
     }
 }

@@ -18,6 +18,7 @@
 #include "framework/assets/NetworkTools.h"
 #include "game/content/MapAssetMgr.h"
 #include "game/content/PackagePictureConfig.h"
+#include "game/content/OneTypesLevelConfig.h"
 #include "game/state/GameGlobalData.h"
 #include "sdk/cloud/CrashReporter.h"
 #include "services/cloud/FirebaseUtil.h"
@@ -74,7 +75,7 @@ TEST_F(StartUpContentTest, AFirstLaunchUsesThePackagedOceanWithoutAServer) {
     EXPECT_TRUE(config->IsPackagePicture("ocean"));
 
     // What the first launch opens: the first find-it picture's files.
-    const auto findIt = GameGlobalData::Instance().GetLevelConfig(ELevelType::Find_It);
+    const auto findIt = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
     ASSERT_NE(findIt, nullptr);
     const auto ocean = MapAssetMgr::Instance()->GetOrCreateMapAsset(findIt, findIt->GetLevelData("ocean"));
     ASSERT_NE(ocean, nullptr);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ViewsFixture.h"
+#include "framework/views/ViewsFixture.h"
 #include "framework/views/DialogView.h"
 
 namespace ph::views_test {

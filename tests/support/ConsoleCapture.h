@@ -1,12 +1,17 @@
 #pragma once
-// Records every console line written while it lives (from any thread).
+// Records every console line written while it lives (from any thread). The error lines a test
+// logs are also held by the test's ErrorWatch (support/ErrorWatch.h), which fails the test on any
+// it did not announce; the capture's Expect... calls announce them there. Clear() forgets only the
+// lines this capture shows: an unannounced error line already logged still fails the test.
 
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "support/ErrorWatch.h"
 
 namespace test_support {
 
@@ -34,6 +39,13 @@ public:
         }
         return out;
     }
+    // Announce error lines to the innermost ErrorWatch (see there).
+    void ExpectErrors(int count) const { test_support::ExpectErrors(count); }
+    void ExpectError(const char* text) const { test_support::ExpectError(text); }
+    void ExpectError(const std::string& text) const { test_support::ExpectError(text); }
+    void ExpectError(ErrorWatch::TextMatcher matcher) const { test_support::ExpectError(std::move(matcher)); }
+    void AllowErrors() const { test_support::AllowErrors(); }
+
     void Clear() {
         std::lock_guard lock(mutex_);
         lines_.clear();

@@ -4,10 +4,10 @@
 #include <mutex>
 #include <random>
 
+#include "engine/EngineComponents.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/data/ComponentRegistry.h"
 
 namespace test_support {
 

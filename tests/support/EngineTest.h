@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine for each test: a runtime, a frame loop, the engine's component types, a temporary
-// data folder, and a capture of console lines.
+// data folder, and a capture of console lines. As in every test, an error line the test logs fails
+// it unless announced (`console.ExpectError(...)`, see support/ErrorWatch.h).
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,13 @@
 // the next call, one removed during a call is not called after its removal, and one that throws
 // is logged and the others still run.
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -51,11 +50,7 @@ public:
         const std::vector<std::shared_ptr<Slot>> due = slots_;
         for (const auto& slot : due) {
             if (slot->removed || !slot->fn) continue;
-            try {
-                slot->fn(args...);
-            } catch (const std::exception& e) {
-                Console::LogError(std::string("An animation callback failed: ") + e.what());
-            }
+            Guarded("An animation callback", [&] { slot->fn(args...); });
         }
     }
 

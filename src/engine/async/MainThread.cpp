@@ -1,12 +1,11 @@
 #include "engine/async/MainThread.h"
 
 #include <deque>
-#include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace {
@@ -42,13 +41,7 @@ int MainThread::Pump() {
     while (!batch.empty()) {
         Action action = std::move(batch.front());
         batch.pop_front();
-        try {
-            action();
-        } catch (const std::exception& e) {
-            Console::LogError(std::string("A main-thread action failed: ") + e.what());
-        } catch (...) {
-            Console::LogError("A main-thread action failed with an unknown error");
-        }
+        Guarded("A main-thread action", action);
         ++ran;
     }
     return ran;

@@ -224,25 +224,37 @@ struct Task<void>::promise_type : detail::TaskPromiseBase<void> {
     }
 };
 
-// The producer side of a task that something else completes.
+// The producer side of a task that something else completes. Copies share one task. When the
+// last copy goes away without a result, the task fails with TaskAbandoned, so whoever awaits it is
+// resumed (or, when the main thread's queue is dropped at shutdown, freed) instead of waiting for
+// ever and keeping its coroutine alive.
 template <typename T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : state_(std::make_shared<typename Task<T>::State>()) {}
+    TaskCompletionSource() : producer_(std::make_shared<Producer>()) {}
 
-    Task<T> task() const { return Task<T>(state_); }
+    Task<T> task() const { return Task<T>(producer_->state); }
     template <typename U = T, typename = std::enable_if_t<!std::is_void_v<U>>>
     bool TrySetResult(U value) {
-        return state_->TrySetValue(std::move(value));
+        return producer_->state->TrySetValue(std::move(value));
     }
     template <typename U = T, typename = std::enable_if_t<std::is_void_v<U>>>
     bool TrySetResult() {
-        return state_->TrySetValue(detail::Unit{});
+        return producer_->state->TrySetValue(detail::Unit{});
     }
-    bool TrySetException(std::exception_ptr e) { return state_->TrySetError(std::move(e)); }
+    bool TrySetException(std::exception_ptr e) { return producer_->state->TrySetError(std::move(e)); }
 
 private:
-    std::shared_ptr<typename Task<T>::State> state_;
+    // The task's state, failed as abandoned when the last producer copy is destroyed unfinished.
+    struct Producer {
+        std::shared_ptr<typename Task<T>::State> state = std::make_shared<typename Task<T>::State>();
+        Producer() = default;
+        Producer(const Producer&) = delete;
+        Producer& operator=(const Producer&) = delete;
+        ~Producer() { state->TrySetError(std::make_exception_ptr(TaskAbandoned{})); }
+    };
+    // Shared by every copy of this source.
+    std::shared_ptr<Producer> producer_;
 };
 
 // Runs fn on the worker pool; the task completes with its result (or its exception).

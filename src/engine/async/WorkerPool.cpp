@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,7 +10,7 @@
 
 #include <SDL_thread.h>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace {
@@ -65,13 +64,7 @@ private:
                 jobs_.pop_front();
                 ++busy_;
             }
-            try {
-                job();
-            } catch (const std::exception& e) {
-                Console::LogError(std::string("A worker job failed: ") + e.what());
-            } catch (...) {
-                Console::LogError("A worker job failed with an unknown error");
-            }
+            Guarded("A worker job", job);
             {
                 std::lock_guard lock(mutex_);
                 --busy_;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldVisitor.h"
 
 namespace engine {
 
@@ -76,16 +76,14 @@ void AudioSource::Silence() {
     voice_ = {};
 }
 
-void RegisterAudioComponents(ComponentRegistry& registry) {
-    registry.Register<AudioSource>("AudioSource", [](AudioSource& s, FieldVisitor& f) {
-        f.Property<std::string>(
-            "clip", [&] { return s.clip() ? s.clip()->name() : std::string(); },
-            [&](std::string name) { s.SetClip(name.empty() ? nullptr : AudioClip::LoadNamed(name)); });
-        f.Property<float>(
-            "volume", [&] { return s.volume(); }, [&](float v) { s.SetVolume(v); });
-        f.Property<bool>(
-            "loop", [&] { return s.loop(); }, [&](bool v) { s.SetLoop(v); });
-    });
+void AudioSource::BindFields(AudioSource& s, FieldVisitor& f) {
+    f.Property<std::string>(
+        "clip", [&] { return s.clip() ? s.clip()->name() : std::string(); },
+        [&](std::string name) { s.SetClip(name.empty() ? nullptr : AudioClip::LoadNamed(name)); });
+    f.Property<float>(
+        "volume", [&] { return s.volume(); }, [&](float v) { s.SetVolume(v); });
+    f.Property<bool>(
+        "loop", [&] { return s.loop(); }, [&](bool v) { s.SetLoop(v); });
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class ComponentRegistry;
+class FieldVisitor;
 
 class AudioSource : public Component {
 public:
@@ -44,6 +44,9 @@ public:
     // Seconds into the clip (wrapping when looping); 0 when not playing.
     float time() const;
 
+    // Reads or writes "clip" (by name), "volume" and "loop".
+    static void BindFields(AudioSource& source, FieldVisitor& fields);
+
 protected:
     void Update() override;
     void OnDisable() override;
@@ -62,8 +65,5 @@ private:
     double startedAt_ = 0;
     audio_internal::Voice voice_;
 };
-
-// Registers AudioSource with its fields.
-void RegisterAudioComponents(ComponentRegistry& registry);
 
 }  // namespace engine

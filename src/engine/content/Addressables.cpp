@@ -10,8 +10,8 @@
 #include "engine/content/SceneAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/content/ZipReader.h"
 #include "engine/core/Console.h"
 #include "engine/objects/Runtime.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -32,6 +32,12 @@ LoadedBundles& Loaded() {
 struct OrphanedAssets {
     std::vector<Asset> assets;
 };
+
+// A text member of a manifest object; empty when it is missing or not a text.
+std::string TextMember(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 
 ContentReader ZipContentReader(std::shared_ptr<ZipReader> zip) {
     return [zip = std::move(zip)](const std::string& path, std::string& error) {
@@ -190,7 +196,7 @@ Prepared Prepare(const std::filesystem::path& file) {
 
     Prepared p;
     p.zip = zip;
-    p.name = manifest.value("name", std::string());
+    p.name = TextMember(manifest, "name");
     if (p.name.empty()) p.name = file.stem().string();
     std::unordered_map<std::string, bool> seen;
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -198,9 +204,9 @@ Prepared Prepare(const std::filesystem::path& file) {
         const std::string entryName = where + ", entry " + std::to_string(i);
         if (!e.is_object()) return Fail(AssetBundleError::BadManifest, entryName + ", is not an object");
         AssetBundleEntry entry;
-        entry.name = e.value("name", std::string());
-        entry.path = e.value("path", std::string());
-        std::optional<AssetType> type = ParseAssetType(e.value("type", std::string()));
+        entry.name = TextMember(e, "name");
+        entry.path = TextMember(e, "path");
+        std::optional<AssetType> type = ParseAssetType(TextMember(e, "type"));
         if (entry.name.empty() || entry.path.empty() || !type) {
             return Fail(AssetBundleError::BadManifest,
                         entryName + ", needs a \"name\", a \"path\" and a known \"type\"");

@@ -113,7 +113,8 @@ Asset Decode(const AssetSource& source, const ContentReader& read, const Decoded
         case AssetType::Prefab: {
             auto prefab = std::make_shared<Prefab>();
             prefab->tree = ParseObject(Read(read, source.path), source.path);
-            prefab->name = prefab->tree.value("name", LastSegment(source.name));
+            const std::string named = Text(prefab->tree, "name");
+            prefab->name = named.empty() ? LastSegment(source.name) : named;
             prefab->path = source.name;
             return Asset::Of<Prefab>(std::move(prefab));
         }

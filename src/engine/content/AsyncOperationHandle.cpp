@@ -1,8 +1,6 @@
 #include "engine/content/AsyncOperationHandle.h"
 
-#include <exception>
-
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace detail {
@@ -26,13 +24,8 @@ void AssetOperation::Finish() {
     std::vector<Callback> callbacks;
     callbacks.swap(callbacks_);
     for (Callback& callback : callbacks) {
-        try {
-            callback(self);
-        } catch (const std::exception& e) {
-            Console::LogError("A completion callback of the load of " + address_ + " failed: " + e.what());
-        } catch (...) {
-            Console::LogError("A completion callback of the load of " + address_ + " failed");
-        }
+        Guarded([this] { return "A completion callback of the load of " + address_; },
+                [&] { callback(self); });
     }
 }
 

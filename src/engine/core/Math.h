@@ -1,9 +1,8 @@
 #pragma once
-// Small value types of positions and sizes, with the JSON form {"x":..,"y":..[,"z":..]}.
+// Small value types of positions and sizes. Their JSON form is in engine/core/MathJson.h, so this
+// header stays free of the JSON library.
 
 #include <cmath>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -70,18 +69,6 @@ struct Vector3Int {
 // Whether two vectors are within `epsilon` of each other on every axis.
 inline bool ApproximatelyEqual(Vector3 a, Vector3 b, float epsilon = 1e-4f) {
     return std::fabs(a.x - b.x) <= epsilon && std::fabs(a.y - b.y) <= epsilon && std::fabs(a.z - b.z) <= epsilon;
-}
-
-inline void to_json(nlohmann::json& j, const Vector2& v) { j = nlohmann::json{{"x", v.x}, {"y", v.y}}; }
-inline void from_json(const nlohmann::json& j, Vector2& v) {
-    v.x = j.value("x", 0.0f);
-    v.y = j.value("y", 0.0f);
-}
-inline void to_json(nlohmann::json& j, const Vector3& v) { j = nlohmann::json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
-inline void from_json(const nlohmann::json& j, Vector3& v) {
-    v.x = j.value("x", 0.0f);
-    v.y = j.value("y", 0.0f);
-    v.z = j.value("z", 0.0f);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/WorldModules.h"
+
 namespace engine {
 namespace {
 
@@ -15,9 +17,11 @@ struct TimeState {
     float maxDelta = 1.0f / 3.0f;
 };
 
+// The time of the current world; outside any world, a scratch state that no world sees.
 TimeState& S() {
-    static TimeState s;
-    return s;
+    if (WorldModules* world = WorldModules::Current()) return world->Get<TimeState>();
+    static TimeState outside;
+    return outside;
 }
 
 }  // namespace
@@ -42,7 +46,5 @@ void Time::BeginFrame(double unscaledDelta) {
     s.time += s.delta;
     ++s.frames;
 }
-
-void Time::Reset() { S() = TimeState{}; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Frame time, advanced by the frame loop (Player). Read on the main thread.
+// Frame time, advanced by the frame loop (Player). Each world (Runtime) has its own, starting at
+// zero; outside any world, a scratch copy that no world sees. Read on the main thread.
 
 #include <cstdint>
 
@@ -28,8 +29,6 @@ public:
 
     // Called by the frame loop at the start of each frame.
     static void BeginFrame(double unscaledDelta);
-    // Back to zero (a new runtime).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -2,17 +2,6 @@
 
 #include <typeinfo>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/ParticleSystem.h"
-#include "engine/animation/SkeletonAnimation.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/objects/Transform.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiComponents.h"
-
 namespace engine {
 
 ComponentRegistry::ComponentRegistry() = default;
@@ -54,27 +43,6 @@ std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> out;
     for (const auto& e : entries_) out.push_back(e->name);
     return out;
-}
-
-void RegisterEngineComponents() {
-    ComponentRegistry::Instance().Register<Transform>("Transform", [](Transform& t, FieldVisitor& f) {
-        f.Property<Vector3>(
-            "localPosition", [&] { return t.localPosition(); }, [&](Vector3 v) { t.SetLocalPosition(v); });
-        f.Property<float>(
-            "localEulerZ", [&] { return t.localEulerZ(); }, [&](float v) { t.SetLocalEulerZ(v); });
-        f.Property<Vector3>(
-            "localScale", [&] { return t.localScale(); }, [&](Vector3 v) { t.SetLocalScale(v); });
-    });
-    ComponentRegistry::Instance().Register<SpriteRenderer>("SpriteRenderer", &SpriteRenderer::BindFields);
-    ComponentRegistry::Instance().Register<Camera>("Camera", &Camera::BindFields);
-    RegisterAudioComponents(ComponentRegistry::Instance());
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Register<BoxCollider2D>("BoxCollider2D", &BoxCollider2D::BindFields);
-    registry.Register<CircleCollider2D>("CircleCollider2D", &CircleCollider2D::BindFields);
-    registry.Register<Animator>("Animator", &Animator::BindFields);
-    registry.Register<ParticleSystem>("ParticleSystem", &ParticleSystem::BindFields);
-    registry.Register<SkeletonAnimation>("SkeletonAnimation", &SkeletonAnimation::BindFields);
-    RegisterUiComponents();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Maps component type names to factories and field binders, so object trees can be read from
-// and written to JSON. Registration is explicit: each layer registers its own types at start-up.
+// and written to JSON. Registration is explicit: each layer registers its own types at start-up,
+// from one file at the layer's top (engine/EngineComponents.h, framework/FrameworkComponents.h).
 
 #include <functional>
 #include <memory>
@@ -49,12 +50,8 @@ private:
     std::unordered_map<std::type_index, Entry*> byType_;
 };
 
-// Registers the engine's own component types (Transform, ...). Safe to call more than once.
-void RegisterEngineComponents();
-
 }  // namespace engine
 
-#include "engine/data/FieldVisitor.h"
 #include "engine/objects/GameObject.h"
 
 namespace engine {

@@ -10,7 +10,10 @@
 // lists of those). References to objects and components are paths inside the same tree:
 // {"ref": "Panel/Button"} or {"ref": "Panel/Button", "component": "Button"}; "" is the root.
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/core/MathJson.h"
 #include "engine/data/JsonNumber.h"
 #include "engine/objects/Object.h"
 
@@ -78,7 +82,11 @@ public:
             return;
         }
         try {
-            value = it->template get<V>();
+            if constexpr (std::is_floating_point_v<V>) {
+                ReadFloat(name, *it, value);
+            } else {
+                value = it->template get<V>();
+            }
         } catch (const nlohmann::json::exception& e) {
             ReportBadField(name, std::string("has the wrong form: ") + e.what());
         }
@@ -128,6 +136,24 @@ public:
     }
 
 private:
+    // A floating field: any finite number its type holds (the JSON has no infinities); anything
+    // else is reported and leaves `out` as it was.
+    template <typename N>
+    bool ReadFloat(std::string_view name, const nlohmann::json& j, N& out) const {
+        if (!j.is_number()) {
+            ReportBadField(name, "is not a number: " + j.dump());
+            return false;
+        }
+        const double d = j.template get<double>();
+        const bool fits = !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<N>::max());
+        if (fits) {
+            out = static_cast<N>(d);
+        } else {
+            ReportBadField(name, "is out of range: " + j.dump());
+        }
+        return fits;
+    }
+
     // An integer or enumeration field: taken only when the JSON is a whole number its type holds;
     // anything else is reported and the field keeps its value.
     template <typename V>

@@ -19,7 +19,8 @@ std::optional<json::Json> JsonUtility::Parse(std::string_view text) {
         json::Json j = json::Json::parse(text.begin(), text.end());
         if (j.is_null()) return std::nullopt;
         return j;
-    } catch (const json::Json::parse_error& e) {
+    } catch (const json::Json::exception& e) {
+        // A syntax error, or a number too large for a double ("1e400").
         throw json::ReadError(e.what());
     }
 }

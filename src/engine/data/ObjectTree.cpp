@@ -148,8 +148,14 @@ void BindComponent(Component& c, const ComponentRegistry::Entry& entry, const js
     json copy = fields;
     std::string context = entry.name + " on " + c.transform()->GetPath();
     if (!refs.source().empty()) context += " in " + refs.source();
-    FieldVisitor visitor(FieldVisitor::Mode::Read, copy, &refs, std::move(context));
-    entry.bind(c, visitor);
+    FieldVisitor visitor(FieldVisitor::Mode::Read, copy, &refs, context);
+    try {
+        entry.bind(c, visitor);
+    } catch (const nlohmann::json::exception& e) {
+        // A field list that reads its own JSON (a nested object, say) met the wrong form: the
+        // component keeps the fields read so far.
+        Console::LogError("The fields of " + context + " have the wrong form: " + e.what());
+    }
 }
 
 GameObject* BuildNode(const json& node, GameObject* parent, ReadRefs& refs, std::string& error,
@@ -171,7 +177,10 @@ GameObject* BuildNode(const json& node, GameObject* parent, ReadRefs& refs, std:
 
     const auto& registry = ComponentRegistry::Instance();
     if (auto it = node.find("transform"); it != node.end() && it->is_object()) {
-        const std::string type = it->value("type", std::string("Transform"));
+        const auto typeIt = it->find("type");
+        const std::string type = typeIt == it->end()    ? std::string("Transform")
+                                 : typeIt->is_string() ? typeIt->get<std::string>()
+                                                       : typeIt->dump();
         const auto* entry = registry.Find(type);
         if (entry == nullptr || !entry->isTransform) {
             Console::LogError("Unknown transform type " + type + " on " + name);
@@ -287,7 +296,9 @@ bool Prefab::RootHasComponent(std::string_view typeName) const {
     auto it = tree.find("components");
     if (it == tree.end() || !it->is_array()) return false;
     for (const auto& c : *it) {
-        if (c.is_object() && c.value("type", std::string()) == typeName) return true;
+        if (!c.is_object()) continue;
+        const auto type = c.find("type");
+        if (type != c.end() && type->is_string() && type->get<std::string>() == typeName) return true;
     }
     return false;
 }

@@ -66,7 +66,8 @@ std::shared_ptr<const Prefab> Resources::LoadPrefab(std::string_view path) {
         Console::LogError("The template " + file.string() + " is not an object tree");
         return nullptr;
     }
-    prefab->name = prefab->tree.value("name", std::string("GameObject"));
+    const auto name = prefab->tree.find("name");
+    prefab->name = name != prefab->tree.end() && name->is_string() ? name->get<std::string>() : "GameObject";
     prefab->path = std::string(path);
     std::lock_guard lock(gMutex);
     gPrefabs[std::string(path)] = prefab;

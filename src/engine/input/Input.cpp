@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/objects/Runtime.h"
 
 namespace engine {
 namespace {
@@ -47,9 +48,9 @@ struct State {
     float wheelPinchPixels = 40;
 };
 
+// The input of the current world.
 State& state() {
-    static State s;
-    return s;
+    return Runtime::Current().ModuleState<State>();
 }
 
 void Push(Event e) {

@@ -8,7 +8,8 @@
 //
 // A touch that begins and ends between two frames still shows Began on one frame and Ended on
 // the next. On the desktop the mouse's left button is finger 0. Screen positions are pixels with
-// the origin at the bottom-left corner. Main thread.
+// the origin at the bottom-left corner. The state belongs to the current world (Runtime): a new
+// world starts with no touches, keys or pending events. Main thread.
 
 #include <string>
 #include <string_view>
@@ -74,7 +75,7 @@ public:
     // --- Frame loop ---
     // Ends the last frame's input and applies the events that came since.
     static void BeginFrame(float deltaTime);
-    // Forgets all state and pending events.
+    // Forgets all state and pending events (InputSystem::Install starts from nothing).
     static void Reset();
 };
 

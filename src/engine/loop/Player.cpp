@@ -1,13 +1,11 @@
 #include "engine/loop/Player.h"
 
-#include <exception>
-#include <string>
 #include <vector>
 
 #include "engine/async/MainThread.h"
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 
@@ -16,10 +14,10 @@ void Player::Step(double unscaledDelta) {
     runtime_.SetInFrame(true);
     RunHooks(FramePhase::Input);
     MainThread::Pump();
-    runtime_.RunStarts();
-    runtime_.RunUpdates();
+    runtime_.lifecycle().RunStarts();
+    runtime_.lifecycle().RunUpdates();
     runtime_.routines().Tick(false);
-    runtime_.RunLateUpdates();
+    runtime_.lifecycle().RunLateUpdates();
     RunHooks(FramePhase::Tweens);
     runtime_.TickDelayedDestroys();
     runtime_.ProcessDestroys();
@@ -55,17 +53,17 @@ void Player::RunHooks(FramePhase phase) {
     for (const auto& [id, hook] : hooks_) {
         if (hook.phase == phase) due.push_back(hook.fn);
     }
-    for (auto& fn : due) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Console::LogError(std::string("A frame hook failed: ") + e.what());
-        }
-    }
+    for (auto& fn : due) Guarded("A frame hook", fn);
 }
 
-void Player::SetFocus(bool focused) { runtime_.DispatchFocus(focused); }
-void Player::SetPause(bool paused) { runtime_.DispatchPause(paused); }
-void Player::Quit() { runtime_.DispatchQuit(); }
+void Player::SetFocus(bool focused) {
+    runtime_.lifecycle().DispatchFocus(focused);
+}
+void Player::SetPause(bool paused) {
+    runtime_.lifecycle().DispatchPause(paused);
+}
+void Player::Quit() {
+    runtime_.lifecycle().DispatchQuit();
+}
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/objects/Component.h"
 
-#include "engine/async/Routine.h"
 #include "engine/core/Console.h"
+#include "engine/objects/Routine.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Transform.h"
 
@@ -14,7 +14,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Runtime::Current().OnEnabledChanged(this);
+    Runtime::Current().lifecycle().OnEnabledChanged(this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

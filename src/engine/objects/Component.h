@@ -61,7 +61,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
-    friend class ApplicationEvents;
+    friend class Lifecycle;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

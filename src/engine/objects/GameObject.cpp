@@ -1,7 +1,6 @@
 #include "engine/objects/GameObject.h"
 
 #include "engine/core/Console.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Transform.h"
 
@@ -34,16 +33,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    Runtime::Current().OnComponentAdded(c);
-}
-
-Component* GameObject::AddComponent(std::string_view typeName) {
-    const ComponentRegistry::Entry* entry = ComponentRegistry::Instance().Find(typeName);
-    if (entry == nullptr) {
-        Console::LogError("Unknown component type " + std::string(typeName) + " on " + name_);
-        return nullptr;
-    }
-    return entry->add(*this);
+    Runtime::Current().lifecycle().OnComponentAdded(c);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

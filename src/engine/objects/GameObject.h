@@ -43,8 +43,6 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
-    // Adds a component by its registered type name; null (and a console error) when unknown.
-    Component* AddComponent(std::string_view typeName);
     // Makes a transform of type T (a Transform subclass) this object's transform, keeping the
     // local values; handles to the old transform go dead.
     template <typename T>
@@ -73,6 +71,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Lifecycle;
     friend class Transform;
     friend class SceneManager;
     struct Key {};

@@ -3,26 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <typeinfo>
 
 #include "engine/async/MainThread.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeName.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/objects/Transform.h"
 
 namespace engine {
 namespace {
 
 Runtime* gCurrent = nullptr;
-
-void LogCallbackFailure(const std::type_info& type, const char* what, const char* message) {
-    Console::LogError(std::string(what) + " of " + SimpleName(type) + " failed: " + message);
-}
 
 }  // namespace
 
@@ -32,36 +24,35 @@ Runtime::Runtime() {
         std::abort();
     }
     gCurrent = this;
+    WorldModules::Bind(&modules_);
+    // The main-thread queue is the process's (any thread posts to it): this world starts it empty.
     MainThread::BindToCurrentThread();
     MainThread::Clear();
-    Time::Reset();
+    // The application's flags outlive a world (a caller reads whether the app quit after its
+    // run), so a new world sets them back rather than owning them.
     AppState::Get() = AppState{};
-    activeScene_ = CreateScene("Main");
+    scenes_.SetActive(scenes_.Create("Main"));
 }
 
 Runtime::~Runtime() {
-    tearingDown_ = true;
     routines_.Clear();
-    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
+    const std::vector<Scene*> loaded = scenes_.loaded();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
         std::vector<GameObject*> roots = (*it)->GetRootGameObjects();
         for (auto r = roots.rbegin(); r != roots.rend(); ++r) DestroyImmediate(*r);
     }
-    if (keepScene_) {
-        std::vector<GameObject*> roots = keepScene_->GetRootGameObjects();
+    if (Scene* keep = scenes_.keepIfMade()) {
+        std::vector<GameObject*> roots = keep->GetRootGameObjects();
         for (auto r = roots.rbegin(); r != roots.rend(); ++r) DestroyImmediate(*r);
     }
     objects_.clear();
     routines_.Clear();
-    {
-        // Moved out first: anything their destructors reach finds a fresh, empty list.
-        std::vector<ModuleSlot> modules = std::move(modules_);
-        modules_.clear();
-    }
-    SceneManager::Reset();
+    // Every module's state for this world (scene sources, input, time, sprites, tweens, ...).
+    modules_.Clear();
     // Let workers finish, then drop whatever they handed back for a main thread that is gone.
     WorkerPool::WaitIdle();
     MainThread::Clear();
-    Time::Reset();
+    WorldModules::Bind(nullptr);
     gCurrent = nullptr;
 }
 
@@ -88,8 +79,13 @@ GameObject* Runtime::CreateGameObject(std::string name, GameObject* parent) {
         parent->children_.push_back(go);
         go->activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
-        Scene* scene = activeScene_ ? activeScene_ : CreateScene("Main");
-        if (activeScene_ == nullptr) activeScene_ = scene;
+        Scene* scene = scenes_.active();
+        if (scene == nullptr) {
+            // Every scene was unloaded: a root made meanwhile starts a new "Main" scene.
+            scene = scenes_.Find("Main");
+            if (scene == nullptr) scene = scenes_.Create("Main");
+            scenes_.SetActive(scene);
+        }
         go->scene_ = scene;
         scene->MutableRoots().push_back(go);
         go->activeInHierarchy_ = scene->isLoaded();
@@ -98,67 +94,6 @@ GameObject* Runtime::CreateGameObject(std::string name, GameObject* parent) {
     go->transform_ = transform.get();
     go->AttachComponent(std::move(transform));
     return go;
-}
-
-void Runtime::OnComponentAdded(Component* c) {
-    if (dynamic_cast<Transform*>(c) != nullptr) return;  // transforms have no lifecycle
-    c->behaviourIndex_ = static_cast<std::ptrdiff_t>(behaviours_.size());
-    behaviours_.push_back(c);
-    if (!c->gameObject_->activeInHierarchy_) return;
-    if (constructionDepth_ > 0) {
-        unwoken_.emplace_back(c);
-    } else {
-        Activate(c);
-    }
-}
-
-void Runtime::Invoke(Component* c, void (Component::*fn)(), const char* what) {
-    const std::type_info& type = typeid(*c);
-    try {
-        (c->*fn)();
-    } catch (const std::exception& e) {
-        LogCallbackFailure(type, what, e.what());
-    } catch (...) {
-        LogCallbackFailure(type, what, "unknown error");
-    }
-}
-
-void Runtime::Activate(Component* c) {
-    if (c->destroying_ || c->gameObject_->freeing_) return;
-    Ref<Component> ref(c);
-    if (!c->awoken_) {
-        c->awoken_ = true;
-        Invoke(c, &Component::Awake, "Awake");
-        if (!ref || c->destroying_) return;
-    }
-    if (c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->enableCalled_) {
-        c->enableCalled_ = true;
-        Invoke(c, &Component::OnEnable, "OnEnable");
-        if (!ref) return;
-        if (!c->started_ && !c->startQueued_) {
-            c->startQueued_ = true;
-            pendingStart_.emplace_back(c);
-        }
-    }
-}
-
-void Runtime::Deactivate(Component* c) {
-    if (!c->enableCalled_) return;
-    c->enableCalled_ = false;
-    Invoke(c, &Component::OnDisable, "OnDisable");
-}
-
-void Runtime::OnEnabledChanged(Component* c) {
-    if (c->behaviourIndex_ < 0 || !c->gameObject_->activeInHierarchy_) return;
-    if (c->enabled_) {
-        if (constructionDepth_ > 0 && !c->awoken_) {
-            unwoken_.emplace_back(c);
-        } else {
-            Activate(c);
-        }
-    } else {
-        Deactivate(c);
-    }
 }
 
 void Runtime::SetActiveFlags(GameObject* go, std::vector<std::pair<Ref<GameObject>, bool>>& changes) {
@@ -175,36 +110,10 @@ void Runtime::SetActiveFlags(GameObject* go, std::vector<std::pair<Ref<GameObjec
     for (GameObject* child : go->children_) SetActiveFlags(child, changes);
 }
 
-void Runtime::ApplyActiveChanges(const std::vector<std::pair<Ref<GameObject>, bool>>& changes) {
-    for (const auto& [ref, becameActive] : changes) {
-        GameObject* go = ref.get();
-        if (go == nullptr || go->activeInHierarchy_ != becameActive || go->freeing_) continue;
-        std::vector<Ref<Component>> comps;
-        comps.reserve(go->components_.size());
-        for (const auto& c : go->components_) {
-            if (c->behaviourIndex_ >= 0) comps.emplace_back(c.get());
-        }
-        for (const auto& r : comps) {
-            Component* c = r.get();
-            if (c == nullptr || go->activeInHierarchy_ != becameActive) continue;
-            if (becameActive) {
-                if (constructionDepth_ > 0 && !c->awoken_) {
-                    unwoken_.emplace_back(c);
-                } else {
-                    Activate(c);
-                }
-            } else {
-                routines_.StopAllOf(c);
-                Deactivate(c);
-            }
-        }
-    }
-}
-
 void Runtime::OnActiveChanged(GameObject* go) {
     std::vector<std::pair<Ref<GameObject>, bool>> changes;
     SetActiveFlags(go, changes);
-    ApplyActiveChanges(changes);
+    lifecycle_.ApplyActiveChanges(changes);
 }
 
 void Runtime::Destroy(Object* object, float delaySeconds) {
@@ -243,11 +152,7 @@ void Runtime::FreeObject(GameObject* go) {
     for (GameObject* child : kids) FreeObject(child);
     for (const auto& c : go->components_) {
         routines_.StopAllOf(c.get());
-        if (c->behaviourIndex_ >= 0 && static_cast<std::size_t>(c->behaviourIndex_) < behaviours_.size()) {
-            behaviours_[static_cast<std::size_t>(c->behaviourIndex_)] = nullptr;
-            ++behaviourHoles_;
-            c->behaviourIndex_ = -1;
-        }
+        lifecycle_.Forget(c.get());
     }
     const std::size_t index = go->storeIndex_;
     std::unique_ptr<GameObject> owned = std::move(objects_[index]);
@@ -264,15 +169,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     c->destroying_ = true;
     Ref<Component> ref(c);
     routines_.StopAllOf(c);
-    Deactivate(c);
-    if (ref && c->awoken_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+    lifecycle_.Deactivate(c);
+    if (ref && c->awoken_) lifecycle_.CallOnDestroy(c);
     if (!ref) return;
     routines_.StopAllOf(c);
-    if (c->behaviourIndex_ >= 0) {
-        behaviours_[static_cast<std::size_t>(c->behaviourIndex_)] = nullptr;
-        ++behaviourHoles_;
-        c->behaviourIndex_ = -1;
-    }
+    lifecycle_.Forget(c);
     auto it = std::find_if(go->components_.begin(), go->components_.end(),
                            [c](const auto& owned) { return owned.get() == c; });
     if (it != go->components_.end()) go->components_.erase(it);
@@ -308,7 +209,7 @@ void Runtime::DestroyImmediate(Object* object) {
             for (std::size_t i = 0; i < go->components_.size(); ++i) {
                 Component* c = go->components_[i].get();
                 routines_.StopAllOf(c);
-                Deactivate(c);
+                lifecycle_.Deactivate(c);
             }
         }
     }
@@ -319,7 +220,7 @@ void Runtime::DestroyImmediate(Object* object) {
                 c->destroying_ = true;
                 if (c->awoken_ && c->behaviourIndex_ >= 0) {
                     c->awoken_ = false;
-                    Invoke(c, &Component::OnDestroy, "OnDestroy");
+                    lifecycle_.CallOnDestroy(c);
                 }
             }
         }
@@ -336,7 +237,7 @@ void Runtime::Reparent(GameObject* go, GameObject* newParent) {
         go->parent_ = newParent;
         newParent->children_.push_back(go);
     } else {
-        if (scene == nullptr) scene = activeScene_;
+        if (scene == nullptr) scene = scenes_.active();
         go->scene_ = scene;
         if (scene) scene->MutableRoots().push_back(go);
     }
@@ -349,7 +250,7 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
         Console::LogWarning("DontDestroyOnLoad only works for root objects; " + go->name() + " has a parent.");
         return;
     }
-    Scene* keep = keepScene();
+    Scene* keep = scenes_.keep();
     if (go->scene_ == keep) return;
     DetachFromParentOrScene(go);
     go->scene_ = keep;
@@ -381,177 +282,33 @@ void Runtime::ProcessDestroys() {
             if (Object* o = ref.get()) DestroyImmediate(o);
         }
     }
-    CompactBehaviours();
-}
-
-void Runtime::CompactBehaviours() {
-    if (iterating_ > 0 || behaviourHoles_ == 0) return;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        behaviours_[i]->behaviourIndex_ = static_cast<std::ptrdiff_t>(i);
-    }
-    behaviourHoles_ = 0;
+    lifecycle_.Compact();
 }
 
 Runtime::ConstructionScope::ConstructionScope(Runtime& runtime) : runtime_(runtime) {
-    ++runtime_.constructionDepth_;
+    runtime_.lifecycle_.BeginConstruction();
 }
 
 Runtime::ConstructionScope::~ConstructionScope() {
-    if (--runtime_.constructionDepth_ > 0) return;
-    std::vector<Ref<Component>> list;
-    list.swap(runtime_.unwoken_);
-    for (const auto& ref : list) {
-        Component* c = ref.get();
-        if (c != nullptr && c->gameObject_->activeInHierarchy_) runtime_.Activate(c);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Frame phases
-
-void Runtime::RunStarts() {
-    std::vector<Ref<Component>> list;
-    list.swap(pendingStart_);
-    for (const auto& ref : list) {
-        Component* c = ref.get();
-        if (c == nullptr) continue;
-        c->startQueued_ = false;
-        if (c->started_ || !c->enableCalled_ || c->destroying_) continue;
-        c->started_ = true;
-        Invoke(c, &Component::Start, "Start");
-    }
-}
-
-void Runtime::RunUpdates() {
-    ++iterating_;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c != nullptr && c->started_ && c->enableCalled_) Invoke(c, &Component::Update, "Update");
-    }
-    --iterating_;
-}
-
-void Runtime::RunLateUpdates() {
-    ++iterating_;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c != nullptr && c->started_ && c->enableCalled_) Invoke(c, &Component::LateUpdate, "LateUpdate");
-    }
-    --iterating_;
-}
-
-namespace {
-template <typename F>
-void ForEachEnabled(const std::vector<Component*>& behaviours, F fn) {
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(behaviours.size());
-    for (Component* c : behaviours) {
-        if (c != nullptr && c->isActiveAndEnabled()) snapshot.emplace_back(c);
-    }
-    for (const auto& ref : snapshot) {
-        if (Component* c = ref.get()) fn(c);
-    }
-}
-}  // namespace
-
-// Application events reach every active and enabled component.
-class ApplicationEvents {
-public:
-    static void Focus(Component* c, bool v) { c->OnApplicationFocus(v); }
-    static void Pause(Component* c, bool v) { c->OnApplicationPause(v); }
-    static void Quit(Component* c) { c->OnApplicationQuit(); }
-};
-
-template <typename F>
-void Runtime::DispatchToEnabled(const char* what, F call) {
-    ++iterating_;
-    ForEachEnabled(behaviours_, [&](Component* c) {
-        try {
-            call(c);
-        } catch (const std::exception& e) {
-            LogCallbackFailure(typeid(*c), what, e.what());
-        }
-    });
-    --iterating_;
-}
-
-void Runtime::DispatchFocus(bool focused) {
-    AppState::Get().focused = focused;
-    DispatchToEnabled("OnApplicationFocus", [&](Component* c) { ApplicationEvents::Focus(c, focused); });
-}
-
-void Runtime::DispatchPause(bool paused) {
-    AppState::Get().paused = paused;
-    DispatchToEnabled("OnApplicationPause", [&](Component* c) { ApplicationEvents::Pause(c, paused); });
-}
-
-void Runtime::DispatchQuit() {
-    AppState::Get().quitting = true;
-    DispatchToEnabled("OnApplicationQuit", [](Component* c) { ApplicationEvents::Quit(c); });
+    runtime_.lifecycle_.EndConstruction();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
-Scene* Runtime::CreateScene(std::string name) {
-    if (GetSceneByName(name) != nullptr) {
-        Console::LogError("A scene named " + name + " is already loaded.");
-        return nullptr;
-    }
-    scenes_.push_back(std::make_unique<Scene>(std::move(name), nextSceneHandle_++));
-    return scenes_.back().get();
-}
-
-bool Runtime::SetActiveScene(Scene* scene) {
-    for (const auto& s : scenes_) {
-        if (s.get() == scene) {
-            activeScene_ = scene;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<Scene*> Runtime::loadedScenes() const {
-    std::vector<Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
-    return out;
-}
-
-Scene* Runtime::GetSceneByName(std::string_view name) const {
-    for (const auto& s : scenes_) {
-        if (s->name() == name) return s.get();
-    }
-    return nullptr;
-}
-
-Scene* Runtime::keepScene() {
-    if (!keepScene_) keepScene_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    return keepScene_.get();
-}
-
 bool Runtime::UnloadScene(Scene* scene) {
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
-    if (it == scenes_.end()) return false;
-    if (scenes_.size() == 1) {
+    if (!scenes_.Contains(scene)) return false;
+    if (scenes_.count() == 1) {
         Console::LogError("Unloading the last loaded scene " + scene->name() + " is not supported.");
         return false;
     }
     DestroyRootsOf({scene});
-    it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
-    std::unique_ptr<Scene> owned = std::move(*it);
-    scenes_.erase(it);
-    if (activeScene_ == scene) activeScene_ = scenes_.front().get();
-    return true;
+    return scenes_.Remove(scene);
 }
 
 void Runtime::UnloadAllScenes() {
-    DestroyRootsOf(loadedScenes());
-    scenes_.clear();
-    activeScene_ = nullptr;
+    DestroyRootsOf(scenes_.loaded());
+    scenes_.Clear();
 }
 
 void Runtime::DestroyRootsOf(const std::vector<Scene*>& scenes) {
@@ -576,8 +333,8 @@ void Runtime::DestroyRootsOf(const std::vector<Scene*>& scenes) {
 }
 
 void Runtime::ForEachObject(const std::function<bool(GameObject*)>& fn, bool includeInactive) const {
-    std::vector<Scene*> order = loadedScenes();
-    if (keepScene_) order.push_back(keepScene_.get());
+    std::vector<Scene*> order = scenes_.loaded();
+    if (Scene* keep = scenes_.keepIfMade()) order.push_back(keep);
     std::vector<GameObject*> stack;
     for (Scene* scene : order) {
         const auto& roots = scene->GetRootGameObjects();

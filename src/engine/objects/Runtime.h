@@ -1,19 +1,22 @@
 #pragma once
-// The world of one running game: every scene object, the loaded scenes, the running routines
-// and the lifecycle bookkeeping. One runtime is current at a time (the app's, or a test's);
-// creating it binds the main thread, destroying it frees everything it holds.
+// The world of one running game. The runtime owns every scene object and destroys them (at once,
+// at the end of the frame, or after a delay); beside them it owns the world's scene list, the
+// lifecycle calls of its components, its routines and the state of the engine's modules. One
+// runtime is current at a time (the app's, or a test's); creating it binds the main thread and
+// a fresh set of module state, destroying it frees everything it holds.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <typeindex>
 #include <vector>
 
-#include "engine/async/Routine.h"
+#include "engine/core/WorldModules.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Lifecycle.h"
+#include "engine/objects/Routine.h"
 #include "engine/objects/Scene.h"
+#include "engine/objects/SceneList.h"
 
 namespace engine {
 
@@ -42,16 +45,12 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     // Number of live scene objects.
     std::size_t objectCount() const { return objects_.size(); }
+    // An object's active flag changed: the flags below it follow and its components hear.
+    void OnActiveChanged(GameObject* object);
 
     // --- Scenes ---
-    Scene* activeScene() const { return activeScene_; }
-    bool SetActiveScene(Scene* scene);
-    Scene* CreateScene(std::string name);
-    // Loaded scenes in load order, not counting the keep-across-loads scene.
-    std::vector<Scene*> loadedScenes() const;
-    Scene* GetSceneByName(std::string_view name) const;
-    // The scene that survives single loads ("DontDestroyOnLoad"), made on first use.
-    Scene* keepScene();
+    SceneList& scenes() { return scenes_; }
+    const SceneList& scenes() const { return scenes_; }
     // Unloads a scene now: its objects are destroyed. Refused for the last loaded scene.
     bool UnloadScene(Scene* scene);
     // Destroys every loaded scene except the keep scene (a single load's first step).
@@ -67,25 +66,21 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     // --- Frame phases, run by the Player ---
-    void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    Lifecycle& lifecycle() { return lifecycle_; }
+    RoutineScheduler& routines() { return routines_; }
     // Counts down delayed destroys by this frame's game time (once per frame).
     void TickDelayedDestroys();
     void ProcessDestroys();
-    void DispatchFocus(bool focused);
-    void DispatchPause(bool paused);
-    void DispatchQuit();
     bool inFrame() const { return inFrame_; }
     void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
 
-    RoutineScheduler& routines() { return routines_; }
-
-    // --- State of other engine modules (tweens, ...) ---
+    // --- State of other engine modules (tweens, input, ...) ---
     // The module state of type T that lives as long as this runtime: made on first use, freed
     // after the runtime's objects (so that their OnDestroy may still reach it).
     template <typename T>
-    T& ModuleState();
+    T& ModuleState() {
+        return modules_.Get<T>();
+    }
 
     // While a construction scope is open, components added are not woken: the builder of an
     // object tree binds every field first, then the scope's end runs Awake and OnEnable in order.
@@ -97,67 +92,41 @@ public:
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
     private:
+        // The runtime whose construction this scope holds open.
         Runtime& runtime_;
     };
 
-    // For GameObject and Component.
-    void OnComponentAdded(Component* component);
-    void OnActiveChanged(GameObject* object);
-    void OnEnabledChanged(Component* component);
-
 private:
-    void Activate(Component* c);
-    void Deactivate(Component* c);
-    void Invoke(Component* c, void (Component::*fn)(), const char* what);
     void FreeObject(GameObject* object);
     void DetachFromParentOrScene(GameObject* object);
     void SetActiveFlags(GameObject* object, std::vector<std::pair<Ref<GameObject>, bool>>& changes);
-    void ApplyActiveChanges(const std::vector<std::pair<Ref<GameObject>, bool>>& changes);
-    void CompactBehaviours();
-    template <typename F>
-    void DispatchToEnabled(const char* what, F call);
     void DestroyComponentNow(Component* c);
     // Destroys every root of the scenes, again for roots that OnDestroy made in them meanwhile.
     void DestroyRootsOf(const std::vector<Scene*>& scenes);
 
+    // The state of the engine's modules for this world; declared first, so it is freed last.
+    WorldModules modules_;
+    // Every live scene object, owned; an object knows its place here (storeIndex_).
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;
-    std::size_t behaviourHoles_ = 0;
-    std::vector<Ref<Component>> pendingStart_;
+    // Objects and components marked by Destroy, destroyed at the end of the frame.
     std::vector<Ref<Object>> pendingDestroy_;
     struct Delayed {
+        // What is to be destroyed.
         Ref<Object> object;
+        // Seconds of game time left before it is.
         float remaining;
     };
+    // Destroys asked for after a delay, counting down.
     std::vector<Delayed> delayedDestroy_;
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> keepScene_;
-    Scene* activeScene_ = nullptr;
-    int nextSceneHandle_ = 1;
-    int constructionDepth_ = 0;
-    std::vector<Ref<Component>> unwoken_;
-    int iterating_ = 0;
-    bool inFrame_ = false;
-    bool tearingDown_ = false;
+    // The loaded scenes, the active one and the keep scene.
+    SceneList scenes_;
+    // The routines of the world's components.
     RoutineScheduler routines_;
-    struct ModuleSlot {
-        std::type_index type;
-        std::shared_ptr<void> state;
-    };
-    std::vector<ModuleSlot> modules_;
+    // The lifecycle calls of the world's components.
+    Lifecycle lifecycle_{routines_};
+    // Whether a frame's object phases are running (scene loads then wait for the frame's end).
+    bool inFrame_ = false;
 };
-
-template <typename T>
-T& Runtime::ModuleState() {
-    const std::type_index type(typeid(T));
-    for (const ModuleSlot& slot : modules_) {
-        if (slot.type == type) return *static_cast<T*>(slot.state.get());
-    }
-    auto state = std::make_shared<T>();
-    T& ref = *state;
-    modules_.push_back({type, std::move(state)});
-    return ref;
-}
 
 template <typename T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {

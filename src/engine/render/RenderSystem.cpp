@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Transform.h"
@@ -98,11 +97,7 @@ void RenderSystem::DrawFrame() {
     std::vector<std::function<void(Renderer&)>> passes;
     for (const auto& [id, pass] : overlays_) passes.push_back(pass);
     for (auto& pass : passes) {
-        try {
-            pass(renderer);
-        } catch (const std::exception& e) {
-            Console::LogError(std::string("An overlay pass failed: ") + e.what());
-        }
+        Guarded("An overlay pass", [&] { pass(renderer); });
         renderer.SetClipRect(std::nullopt);
     }
     renderer.Present();

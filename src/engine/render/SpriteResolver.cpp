@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/data/Resources.h"
+#include "engine/objects/Runtime.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace engine {
@@ -28,9 +29,9 @@ struct State {
     std::uint64_t nextRuntime = 1;
 };
 
+// The lookup and caches of the current world.
 State& state() {
-    static State s;
-    return s;
+    return Runtime::Current().ModuleState<State>();
 }
 
 template <typename Map>

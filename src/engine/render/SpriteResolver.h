@@ -4,7 +4,8 @@
 // folder: "<resources>/Props/coin.png" as a whole-texture sprite, else the sprite "coin" of the
 // atlas "<resources>/Props.json". Sprites made in code have no key: KeyOf gives them a run-time
 // key ("#runtime/<n>") that resolves for as long as the sprite lives, so copies of live objects
-// keep their sprites. Main thread.
+// keep their sprites. The lookup and the caches belong to the current world (Runtime) and go
+// with it. Main thread.
 
 #include <functional>
 #include <memory>

@@ -39,8 +39,14 @@ bool TranslationSource::LoadText(std::string_view text, const std::string& where
     }
     std::vector<Language> languages;
     for (const auto& l : j["languages"]) {
-        if (!l.is_object() || !l.contains("name") || !l.contains("code")) continue;
-        languages.push_back({l["name"].get<std::string>(), l["code"].get<std::string>(), l.value("rtl", false)});
+        // A language needs a name and a code, both texts; "rtl" counts only when it is true.
+        if (!l.is_object()) continue;
+        const auto name = l.find("name");
+        const auto code = l.find("code");
+        if (name == l.end() || code == l.end() || !name->is_string() || !code->is_string()) continue;
+        const auto rtl = l.find("rtl");
+        languages.push_back({name->get<std::string>(), code->get<std::string>(),
+                             rtl != l.end() && rtl->is_boolean() && rtl->get<bool>()});
     }
     decltype(terms_) terms;
     for (auto it = j["terms"].begin(); it != j["terms"].end(); ++it) {

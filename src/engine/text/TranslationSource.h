@@ -6,7 +6,8 @@
 //    "terms": {"claim": {"en": "Claim", "ar": "..."}}}
 //
 // A key missing in the current language falls back to English, and a key missing altogether gives
-// the key itself (and a console warning once per key).
+// the key itself (and a console warning once per key). Languages without a text name and code, and
+// texts that are not texts, are left out; "rtl" counts only when it is true.
 
 #include <map>
 #include <mutex>

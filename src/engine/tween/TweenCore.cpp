@@ -250,9 +250,4 @@ bool TweenCore::Show(std::int64_t loop, double t, bool fire) {
     return Guard("setter", [&] { Render(loop, t, fire); });
 }
 
-void TweenCore::Fail(const char* what, const char* message) {
-    Console::LogError(std::string("A tween's ") + what + " failed: " + message + " (the tween is killed)");
-    KillSilently();
-}
-
 }  // namespace engine

@@ -9,10 +9,11 @@
 // goes to the console and this tween is killed without further callbacks.
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/core/Guard.h"
 #include "engine/objects/Object.h"
 #include "engine/tween/EaseFunction.h"
 #include "engine/tween/LoopType.h"
@@ -110,7 +111,8 @@ protected:
         if (loopType_ == LoopType::Yoyo && loop % 2 != 0) t = 1 - t;
         return ease_(t);
     }
-    // Runs `fn`; when it throws, logs and kills this tween silently. Returns whether it is alive.
+    // Runs `fn` guarded ("A tween's <what> failed: ..."); when it throws, kills this tween
+    // silently. Returns whether the tween is alive.
     template <typename F>
     bool Guard(const char* what, F&& fn);
     // Runs a callback (if set) under Guard.
@@ -138,7 +140,6 @@ private:
     LoopPoint LoopAt(double position) const;
     void CompleteToEnd();
     bool FireNow(const std::function<void()>& fn, const char* what);
-    void Fail(const char* what, const char* message);
 
     // Callbacks are rare: kept apart, made when the first one is set.
     struct Callbacks {
@@ -165,12 +166,8 @@ private:
 
 template <typename F>
 bool TweenCore::Guard(const char* what, F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Fail(what, e.what());
-    } catch (...) {
-        Fail(what, "unknown error");
+    if (!Guarded([what] { return std::string("A tween's ") + what; }, std::forward<F>(fn))) {
+        KillSilently();
     }
     return !killed_;
 }

@@ -1,11 +1,10 @@
 #pragma once
 // Finding the receivers of a pointer event and calling them.
 
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "engine/objects/GameObject.h"
 
 namespace engine {
@@ -44,11 +43,7 @@ public:
         for (const Ref<Component>& h : handlers) {
             Component* c = h.get();
             if (c == nullptr || !c->isActiveAndEnabled()) continue;
-            try {
-                fn(*dynamic_cast<I*>(c));
-            } catch (const std::exception& e) {
-                Console::LogError(std::string("A pointer handler on ") + go->name() + " failed: " + e.what());
-            }
+            Guarded([go] { return "A pointer handler on " + go->name(); }, [&] { fn(*dynamic_cast<I*>(c)); });
         }
         return !handlers.empty();
     }

@@ -4,13 +4,12 @@
 // others still run. Adding or removing listeners from a callback is safe: the call in progress
 // uses the list as it was when it started.
 
-#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -32,13 +31,7 @@ public:
 
     void Invoke(Args... args) const {
         const std::vector<Entry> calls = listeners_;
-        for (const Entry& e : calls) {
-            try {
-                e.fn(args...);
-            } catch (const std::exception& error) {
-                Console::LogError(std::string("A user-interface callback failed: ") + error.what());
-            }
-        }
+        for (const Entry& e : calls) Guarded("A user-interface callback", [&] { e.fn(args...); });
     }
 
 private:

@@ -19,6 +19,8 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/core/Console.h"
+#include "engine/core/Guard.h"
+#include "engine/web/Url.h"
 #include "engine/web/WebTransfer.h"
 
 namespace engine::detail {
@@ -78,9 +80,7 @@ bool WriteAll(WebTransfer& t, const char* data, std::size_t size) {
     return true;
 }
 
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& t = *static_cast<WebTransfer*>(user);
-    const std::size_t bytes = size * count;
+std::size_t ReadHeader(WebTransfer& t, char* data, std::size_t bytes) {
     t.lastActivity = std::chrono::steady_clock::now();
     std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
@@ -92,9 +92,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return bytes;
 }
 
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& t = *static_cast<WebTransfer*>(user);
-    const std::size_t bytes = size * count;
+std::size_t ReadBody(WebTransfer& t, char* data, std::size_t bytes) {
     t.lastActivity = std::chrono::steady_clock::now();
     if (!t.sinkChosen) {
         long status = 0;
@@ -115,9 +113,7 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return bytes;
 }
 
-int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t,
-               curl_off_t uploadNow) {
-    auto& t = *static_cast<WebTransfer*>(user);
+int NoteProgress(WebTransfer& t, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t uploadNow) {
     if (downloadTotal > 0) t.expected.store(static_cast<std::uint64_t>(downloadTotal));
     if (downloadNow != t.lastDown || uploadNow != t.lastUp) {
         t.lastDown = downloadNow;
@@ -125,6 +121,32 @@ int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, cur
         t.lastActivity = std::chrono::steady_clock::now();
     }
     return t.abortRequested.load() ? 1 : 0;
+}
+
+// libcurl's callbacks: nothing may be thrown through its C frames, so each runs guarded and a
+// failure ends the transfer (a write error, or an abort for the progress callback).
+auto CallbackOf(const char* what, const WebTransfer& t) {
+    return [what, &t] { return std::string(what) + " of the web request to " + RedactUrl(t.url); };
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<WebTransfer*>(user);
+    return Guarded(CallbackOf("The header reader", t), [&] { return ReadHeader(t, data, size * count); })
+        .value_or(0);
+}
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& t = *static_cast<WebTransfer*>(user);
+    return Guarded(CallbackOf("The body writer", t), [&] { return ReadBody(t, data, size * count); })
+        .value_or(0);
+}
+
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t,
+               curl_off_t uploadNow) {
+    auto& t = *static_cast<WebTransfer*>(user);
+    return Guarded(CallbackOf("The progress callback", t),
+                   [&] { return NoteProgress(t, downloadTotal, downloadNow, uploadNow); })
+        .value_or(1);
 }
 
 // Builds the easy handle; false when curl cannot (out of memory).
@@ -241,13 +263,7 @@ void PostCompletion(std::shared_ptr<WebTransfer> transfer) {
         t->done = true;
         if (t->callback && !t->dropCallback.load()) {
             WebRequest::Callback callback = std::move(t->callback);
-            try {
-                callback(t->response);
-            } catch (const std::exception& e) {
-                Console::LogError(std::string("A web request callback failed: ") + e.what());
-            } catch (...) {
-                Console::LogError("A web request callback failed with an unknown error");
-            }
+            Guarded(CallbackOf("The completion callback", *t), [&] { callback(t->response); });
         }
         t->callback = nullptr;
         t->completion.TrySetResult(t->response);

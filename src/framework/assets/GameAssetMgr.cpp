@@ -6,12 +6,21 @@
 #include "engine/content/DataObject.h"
 #include "framework/core/GameLog.h"
 #include "framework/core/TextFormat.h"
+#include "game/config/MainStoreShowConfig.h"
 #include "game/content/ELevelType.h"
 #include "game/content/PackagePictureConfig.h"
-#include "game/state/LevelConfigPreload.h"
+#include "game/state/GameGlobalData.h"
 #include "services/cloud/FirebaseUtil.h"
 
 namespace ph {
+namespace {
+
+// One level type's catalogue as a step of the start-up cache (the catalogue class of the type).
+engine::Task<void> PreLoadLevelTypeConfig(ELevelType type) {
+    co_await GameGlobalData::Instance().PreLoadLevelTypeConfig(type);
+}
+
+}  // namespace
 
 // --- The start-up cache ---
 
@@ -33,12 +42,13 @@ engine::Task<void> GameAssetMgr::RunInitCache() {
     engine::Ref<GameAssetMgr> self(this);
     // The config classes of "gameconfigs", so their objects load as those classes.
     PackagePictureConfig::Register();
+    MainStoreShowConfig::Register();
     std::vector<std::pair<std::string, engine::Task<void>>> loads;
     loads.emplace_back("gameconfigs", CacheLoadLabelAssets<engine::DataObject>({"gameconfigs"}));
     loads.emplace_back("props", CacheLoadLabelAssets<engine::Sprite>({"props"}));
     for (ELevelType type :
          {ELevelType::Find_It, ELevelType::Match, ELevelType::Challenge, ELevelType::Events}) {
-        loads.emplace_back(ToString(type), PreloadPackagedLevelConfig(type));
+        loads.emplace_back(ToString(type), PreLoadLevelTypeConfig(type));
     }
     for (auto& [what, load] : loads) {
         try {

@@ -1,12 +1,12 @@
 #include "framework/assets/NetworkTools.h"
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/DataPath.h"
+#include "engine/core/Guard.h"
 #include "engine/web/Url.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/GameLog.h"
@@ -26,15 +26,11 @@ struct RunningFlag {
     ~RunningFlag() { *flag = false; }
 };
 
-template <typename F>
-void Guarded(F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        GameLog::LogError(NetworkTools::TAG, std::string("a download callback failed: ") + e.what());
-    } catch (...) {
-        GameLog::LogError(NetworkTools::TAG, "a download callback failed with an unknown error");
-    }
+// What a guarded task callback names: "The success callback of the download ID:a.bin".
+auto CallbackOf(const char* which, const DownLoadTask& task) {
+    return [which, &task] {
+        return std::string("The ") + which + " callback of the download ID:" + task.GetID();
+    };
 }
 
 }  // namespace
@@ -187,7 +183,8 @@ engine::Routine NetworkTools::RunTask(std::shared_ptr<DownLoadTask> task) {
     }
     if (std::optional<std::string> reason = RefuseReason(*task)) {
         GameLog::LogError(TAG, *reason);
-        EndFailed(task, *reason);
+        FirebaseUtil::CrashReportLog(*reason);
+        EndTask(task, DownLoadTaskStatus::Fail, *reason);
         co_return;
     }
 
@@ -219,11 +216,7 @@ engine::Routine NetworkTools::RunTask(std::shared_ptr<DownLoadTask> task) {
             FirebaseUtil::CrashReportLog("download complete file path : " + task->filePath +
                                          "\n size : " + std::to_string(response.bytesReceived));
             task->SetData(*request);
-            task->status = DownLoadTaskStatus::Complete;
-            LeaveDownloading(task.get());
-            ReleaseId(*task);
-            task->SetRequestNull();
-            NotifySucceed(task);
+            EndTask(task, DownLoadTaskStatus::Complete, {});
             co_return;
         }
 
@@ -233,34 +226,31 @@ engine::Routine NetworkTools::RunTask(std::shared_ptr<DownLoadTask> task) {
             task->SetRequestNull();
             continue;
         }
-        ReleaseId(*task);
-        task->status = DownLoadTaskStatus::Fail;
-        LeaveDownloading(task.get());
+        // A copy: the response lives in the request, which the ending drops.
         const std::string error = response.error;
-        task->SetRequestNull();
-        NotifyFail(task, error);
+        EndTask(task, DownLoadTaskStatus::Fail, error);
         co_return;
     }
 
-    if (task->status == DownLoadTaskStatus::DownLoading) {
-        // The attempts ran out on failed writes.
-        task->status = DownLoadTaskStatus::Fail;
-        {
-            std::lock_guard lock(lockMe);
-            for (const auto& downloading : dowingTasks) GameLog::LogError(TAG, downloading->filePath);
-        }
-        LeaveDownloading(task.get());
-        ReleaseId(*task);
-        NotifyFail(task, writeError);
+    // The attempts ran out on failed writes (or on requests dropped under the worker).
+    {
+        std::lock_guard lock(lockMe);
+        for (const auto& downloading : dowingTasks) GameLog::LogError(TAG, downloading->filePath);
     }
+    EndTask(task, DownLoadTaskStatus::Fail, writeError);
 }
 
-void NetworkTools::EndFailed(const std::shared_ptr<DownLoadTask>& task, const std::string& message) {
-    FirebaseUtil::CrashReportLog(message);
-    ReleaseId(*task);
-    task->status = DownLoadTaskStatus::Fail;
+void NetworkTools::EndTask(const std::shared_ptr<DownLoadTask>& task, DownLoadTaskStatus status,
+                           const std::string& error) {
+    task->status = status;
     LeaveDownloading(task.get());
-    NotifyFail(task, message);
+    ReleaseId(*task);
+    task->SetRequestNull();
+    if (status == DownLoadTaskStatus::Complete) {
+        NotifySucceed(task);
+    } else {
+        NotifyFail(task, error);
+    }
 }
 
 void NetworkTools::LeaveDownloading(const DownLoadTask* task) {
@@ -290,11 +280,11 @@ void NetworkTools::DeleteSideFile(const DownLoadTask& task) {
 }
 
 void NetworkTools::NotifySucceed(const std::shared_ptr<DownLoadTask>& task) {
-    Guarded([&] { task->succeedCallBack.Invoke(task); });
+    engine::Guarded(CallbackOf("success", *task), [&] { task->succeedCallBack.Invoke(task); });
 }
 
 void NetworkTools::NotifyFail(const std::shared_ptr<DownLoadTask>& task, const std::string& message) {
-    Guarded([&] { task->failCallBack.Invoke(task, message); });
+    engine::Guarded(CallbackOf("failure", *task), [&] { task->failCallBack.Invoke(task, message); });
 }
 
 void NetworkTools::ResetForTests() {

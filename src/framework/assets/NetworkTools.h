@@ -7,7 +7,7 @@
 // (other than 408 and 429) skips the remaining main-host attempts: only the fallback is still asked.
 // A task without URL, without attempts, or whose file would lie outside the data folder fails
 // without being fetched. Callbacks run on the main thread after the task has left the downloading
-// list and released its id, so a callback may add the same task again.
+// list, released its id and dropped its request, so a callback may add the same task again.
 //
 // All operations are for the main thread; the lock lockMe guards the priority lists, IDs and
 // dowingTasks in each of them, and callbacks run outside it.
@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/Routine.h"
 #include "framework/assets/DownLoadTask.h"
 #include "framework/assets/DownLoadTasks.h"
 
@@ -74,8 +74,11 @@ private:
     static engine::Routine RunTask(std::shared_ptr<DownLoadTask> task);
     // Why the task cannot be fetched at all, if it cannot.
     static std::optional<std::string> RefuseReason(const DownLoadTask& task);
-    // Ends the task as failed without (further) attempts: id released, status Fail, callback.
-    static void EndFailed(const std::shared_ptr<DownLoadTask>& task, const std::string& message);
+    // The one ending of a run: the status is set (Complete or Fail), the task leaves the
+    // downloading list, releases its id and drops its request, and only then do its success or
+    // failure callbacks run (with `error`), so they see the queue without it.
+    static void EndTask(const std::shared_ptr<DownLoadTask>& task, DownLoadTaskStatus status,
+                        const std::string& error);
     static void LeaveDownloading(const DownLoadTask* task);
     static void ReleaseId(const DownLoadTask& task);
     // Drops the .download file of a failed write.

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldVisitor.h"
 #include "framework/audio/MusicSettingManager.h"
 #include "framework/audio/VibrationController.h"
 #include "sdk/ads/AdAudio.h"
@@ -113,33 +113,29 @@ void MusicManager::SaveSettings() const {
     MusicSettingManager::SaveMusicSetting(isMusicMute, isAudioMute, isVibrateMute);
 }
 
-void RegisterMusicComponents() {
-    engine::ComponentRegistry::Instance().Register<MusicManager>(
-        "MusicManager", [](MusicManager& m, engine::FieldVisitor& f) {
-            f.Property<std::vector<std::string>>(
-                "clips",
-                [&] {
-                    std::vector<std::string> names;
-                    for (const auto& clip : m.clips) {
-                        if (clip) names.push_back(clip->name());
-                    }
-                    return names;
-                },
-                [&](std::vector<std::string> names) {
-                    m.clips.clear();
-                    for (const auto& name : names) {
-                        if (auto clip = engine::AudioClip::LoadNamed(name))
-                            m.clips.push_back(std::move(clip));
-                    }
-                });
-            f.Property<std::vector<engine::Keyframe>>(
-                "RTLCurve",
-                [&] {
-                    auto keys = m.RTLCurve.keys();
-                    return std::vector<engine::Keyframe>(keys.begin(), keys.end());
-                },
-                [&](std::vector<engine::Keyframe> keys) { m.RTLCurve = engine::AnimationCurve(std::move(keys)); });
+void MusicManager::BindFields(MusicManager& m, engine::FieldVisitor& f) {
+    f.Property<std::vector<std::string>>(
+        "clips",
+        [&] {
+            std::vector<std::string> names;
+            for (const auto& clip : m.clips) {
+                if (clip) names.push_back(clip->name());
+            }
+            return names;
+        },
+        [&](std::vector<std::string> names) {
+            m.clips.clear();
+            for (const auto& name : names) {
+                if (auto clip = engine::AudioClip::LoadNamed(name)) m.clips.push_back(std::move(clip));
+            }
         });
+    f.Property<std::vector<engine::Keyframe>>(
+        "RTLCurve",
+        [&] {
+            auto keys = m.RTLCurve.keys();
+            return std::vector<engine::Keyframe>(keys.begin(), keys.end());
+        },
+        [&](std::vector<engine::Keyframe> keys) { m.RTLCurve = engine::AnimationCurve(std::move(keys)); });
 }
 
 }  // namespace ph

@@ -20,6 +20,10 @@
 #include "framework/core/MonoSingleton.h"
 #include "sdk/device/Haptics.h"
 
+namespace engine {
+class FieldVisitor;
+}  // namespace engine
+
 namespace ph {
 
 class MusicManager : public MonoSingleton<MusicManager> {
@@ -68,6 +72,9 @@ public:
     // tapped scene item and a match find do.
     void Vibrate(sdk::HapticTypes hapticTypes = sdk::HapticTypes::MediumImpact);
 
+    // Reads or writes "clips" (by name) and "RTLCurve".
+    static void BindFields(MusicManager& manager, engine::FieldVisitor& fields);
+
     // The clip of that name in the library; null when there is none.
     std::shared_ptr<engine::AudioClip> FindClip(std::string_view name) const;
 
@@ -78,8 +85,5 @@ protected:
 private:
     void SaveSettings() const;
 };
-
-// Registers MusicManager with the component registry (fields "clips", by name, and "RTLCurve").
-void RegisterMusicComponents();
 
 }  // namespace ph

@@ -96,15 +96,7 @@ engine::Routine CoroutineTools::QueuePump() {
             }
         }
         // Run outside the lock, so an action may queue another.
-        if (action) {
-            try {
-                action();
-            } catch (const std::exception& e) {
-                GameLog::LogError(std::string("StartActionWithMainThread action failed: ") + e.what());
-            } catch (...) {
-                GameLog::LogError("StartActionWithMainThread action failed with an unknown error");
-            }
-        }
+        if (action) GameLog::Guarded("StartActionWithMainThread action", action);
         co_await engine::NextFrame();
     }
 }
@@ -115,18 +107,9 @@ engine::Routine CoroutineTools::PollingPump() {
         std::size_t j = 0;
         while (j < n && j < _myActions.size()) {
             MyAction action = _myActions[j];
-            bool finished = false;
-            try {
-                finished = action();
-            } catch (const std::exception& e) {
-                // A failing poller is ended like a failing routine, so it does not fail every frame;
-                // the pump and the other pollers go on.
-                GameLog::LogError(std::string("Polling action failed: ") + e.what());
-                finished = true;
-            } catch (...) {
-                GameLog::LogError("Polling action failed with an unknown error");
-                finished = true;
-            }
+            // A failing poller is ended like a failing routine, so it does not fail every frame;
+            // the pump and the other pollers go on.
+            const bool finished = GameLog::Guarded("Polling action", action).value_or(true);
             if (finished) {
                 auto it = std::find(_myActions.begin(), _myActions.end(), action);
                 if (it != _myActions.end()) _myActions.erase(it);

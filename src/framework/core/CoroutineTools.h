@@ -9,8 +9,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/core/Delegate.h"
+#include "engine/objects/Routine.h"
 #include "framework/core/MonoSingleton.h"
 
 namespace ph {

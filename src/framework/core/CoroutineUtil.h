@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/async/Routine.h"
+#include "engine/objects/Routine.h"
 #include "framework/core/MonoSingleton.h"
 
 namespace ph {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 

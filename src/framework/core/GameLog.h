@@ -27,6 +27,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Console.h"
+#include "engine/core/Guard.h"
 #include "framework/core/TextFormat.h"
 
 namespace ph {
@@ -89,6 +90,17 @@ public:
     requires(sizeof...(Args) > 0) static void LogError(std::string_view tag, std::string_view format,
                                                        const Args&... args) noexcept {
         TaggedFormat(engine::LogLevel::Error, tag, format, args...);
+    }
+
+    // The engine's guarded call (engine/core/Guard.h) with the failure written as a game-log error
+    // "<what> failed: <reason>": catches everything, including values that are not exceptions.
+    template <typename F>
+    static auto Guarded(std::string_view what, F&& fn) {
+        return engine::GuardedWith(
+            [what](const std::exception_ptr& error) {
+                LogError(std::string(what) + " failed: " + engine::ExceptionText(error));
+            },
+            std::forward<F>(fn));
     }
 
 private:

@@ -16,17 +16,33 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <typeindex>
 
 #include "engine/core/Console.h"
 #include "engine/core/TypeName.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ObjectTree.h"
-#include "engine/data/Resources.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Transform.h"
 #include "framework/core/MonoSingletonAttribute.h"
 
 namespace ph {
+
+namespace mono_singleton_internal {
+
+// A copy of a template for LoadedFromResources singletons.
+struct TemplateCopy {
+    // Whether the template exists and its root has the component registered for the type.
+    bool found = false;
+    // The template's name.
+    std::string name;
+    // The copy (owned by the runtime); null when copying failed.
+    engine::GameObject* copy = nullptr;
+};
+
+// Copies the template at Resources/<path> when its root has the component type registered for
+// `type`. Kept out of the template class so that singletons do not parse the object-tree reader.
+TemplateCopy InstantiateTemplate(const std::string& path, std::type_index type);
+
+}  // namespace mono_singleton_internal
 
 template <typename T>
 class MonoSingleton : public engine::Component {
@@ -120,20 +136,20 @@ bool MonoSingleton<T>::TryCreate(EMonoSingletonType kind, const MonoSingletonAtt
                                  typeName);
                 return false;
             }
-            const auto* entry = engine::ComponentRegistry::Instance().Find(std::type_index(typeid(T)));
-            auto prefab = engine::Resources::LoadPrefab(path);
-            if (prefab == nullptr || entry == nullptr || !prefab->RootHasComponent(entry->name)) {
+            const mono_singleton_internal::TemplateCopy made =
+                mono_singleton_internal::InstantiateTemplate(path, std::type_index(typeid(T)));
+            if (!made.found) {
                 Fail(report, "Failed to load prefab with " + typeName +
                                  " component attached to it from folder Resources/" + path +
                                  ".  Please add a prefab with the component to that location, or update the "
                                  "location.");
                 return false;
             }
-            engine::GameObject* copy = engine::Instantiate(*prefab);
+            engine::GameObject* copy = made.copy;
             T* component = copy ? copy->GetComponent<T>() : nullptr;
             if (component == nullptr) {
-                Fail(report, "Failed to create instance of prefab " + prefab->name + " with component " + typeName +
-                                 ".  Please check your memory constraints");
+                Fail(report, "Failed to create instance of prefab " + made.name + " with component " +
+                                 typeName + ".  Please check your memory constraints");
                 if (copy != nullptr) engine::Destroy(copy);
                 return false;
             }

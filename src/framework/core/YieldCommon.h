@@ -1,7 +1,7 @@
 #pragma once
 // Shared waits of game time, made once and used by every routine that waits that long.
 
-#include "engine/async/Routine.h"
+#include "engine/objects/Routine.h"
 
 namespace ph {
 

@@ -1,6 +1,6 @@
 #include "framework/localization/ILPosition.h"
 
-#include "engine/data/ComponentRegistry.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/EventMgr.h"
 #include "framework/localization/ILUtil.h"
@@ -36,10 +36,8 @@ void ILPosition::Apply() {
     }
 }
 
-void ILPosition::Register() {
-    engine::ComponentRegistry::Instance().Register<ILPosition>("ILPosition", [](ILPosition& p, engine::FieldVisitor& f) {
-        for (std::size_t i = 0; i < 27; ++i) f.Field(kNames[i], p.positions[i]);
-    });
+void ILPosition::BindFields(ILPosition& p, engine::FieldVisitor& f) {
+    for (std::size_t i = 0; i < 27; ++i) f.Field(kNames[i], p.positions[i]);
 }
 
 }  // namespace ph

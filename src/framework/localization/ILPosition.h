@@ -8,6 +8,10 @@
 #include "framework/core/events/EventChangeLanguage.h"
 #include "framework/localization/ILLanguage.h"
 
+namespace engine {
+class FieldVisitor;
+}  // namespace engine
+
 namespace ph {
 
 class ILPosition : public engine::Component {
@@ -16,8 +20,8 @@ public:
     std::array<engine::Vector2, 27> positions{};
 
     engine::Vector2& PositionOf(ILLanguage language);
-    // Registers the component type with its fields "English" … "Filipino".
-    static void Register();
+    // Reads or writes the fields "English" … "Filipino".
+    static void BindFields(ILPosition& position, engine::FieldVisitor& fields);
 
 protected:
     void Awake() override;

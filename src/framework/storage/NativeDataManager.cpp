@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/async/Routine.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
+#include "engine/objects/Routine.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/GameLog.h"
 #include "framework/storage/FileTools.h"

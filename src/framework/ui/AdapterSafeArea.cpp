@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/events/UpdateBannerHeightEvent.h"
+#include "game/config/InterstitialConfig.h"
 #include "sdk/ads/AdBanner.h"
 
 namespace ph {
@@ -37,7 +38,7 @@ void AdapterSafeArea::ApplySafeArea(engine::Rect area) {
 }
 
 void AdapterBannerSafeArea::UpdateBannerHeight() {
-    if (isRemoveBanner && isRemoveBanner()) {
+    if (InterstitialConfig::IsRemoveBanner()) {
         _curBannerHeight = 0;
         return;
     }
@@ -46,7 +47,6 @@ void AdapterBannerSafeArea::UpdateBannerHeight() {
 
 void AdapterBannerSafeArea::ResetForTests() {
     _curBannerHeight = 200;
-    isRemoveBanner = nullptr;
 }
 
 void AdapterBannerSafeArea::Start() {

@@ -4,8 +4,6 @@
 // again on the frame after the safe area changes (a rotation), the banner adapter also when the
 // banner height changes (UpdateBannerHeightEvent).
 
-#include <functional>
-
 #include "engine/objects/Component.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/RectTransform.h"
@@ -33,10 +31,9 @@ class AdapterBannerSafeArea : public engine::Component {
 public:
     // The banner height last computed or announced, in pixels (200 until first computed).
     static float BannerHeight() { return _curBannerHeight; }
-    // 0 when banners are removed, else the ad SDK's adaptive height for the full width × dpi / 160.
+    // 0 when banners are removed (InterstitialConfig::IsRemoveBanner), else the ad SDK's adaptive
+    // height for the full width × dpi / 160.
     static void UpdateBannerHeight();
-    // Whether the player removed banners; wired to the interstitial configuration (false until then).
-    static inline std::function<bool()> isRemoveBanner;
     // Back to the state of a fresh process (tests).
     static void ResetForTests();
 

@@ -142,11 +142,10 @@ void ViewMgr::ParkPreloaded(const ViewClass& c, std::shared_ptr<const engine::Pr
         _pendingLoads.erase(it);
     }
     // A pre-load that fails counts as done, so start-up never waits for ever.
-    try {
-        if (prefab == nullptr) throw std::runtime_error(c.className + "界面资源加载异常");
-        _cacheViewDict[c.type] = MakeInstance(c, *prefab, LayerRoot(EViewLayer::CacheLayer));
-    } catch (const std::exception& e) {
-        GameLog::LogError(std::string("ViewMgr pre-load: ") + e.what());
+    if (prefab == nullptr) {
+        GameLog::LogError("ViewMgr pre-load: " + c.className + "界面资源加载异常");
+    } else {
+        GameLog::Guarded("ViewMgr pre-load of " + c.className, [&] { _cacheViewDict[c.type] = MakeInstance(c, *prefab, LayerRoot(EViewLayer::CacheLayer)); });
     }
     ReduceCacheCount();
     // The joined shows take the parked instance (the first one initialises it); when the pre-load
@@ -188,19 +187,21 @@ void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
         if (!self) return;
         std::vector<Callback> callbacks = std::move(self->_pendingLoads[copy.type]);
         self->_pendingLoads.erase(copy.type);
+        // When the template is missing or the instance cannot be made, the show requests are
+        // dropped; their callbacks never run.
+        if (prefab == nullptr) {
+            GameLog::LogError("ViewMgr: " + copy.className + "界面资源加载异常");
+            return;
+        }
         ViewBase* view = nullptr;
-        try {
-            if (prefab == nullptr) throw std::runtime_error(copy.className + "界面资源加载异常");
+        const bool made = GameLog::Guarded("ViewMgr: making " + copy.className, [&] {
             view = self->MakeInstance(copy, *prefab, nullptr);
             view->gameObject()->SetName(copy.className);
             view->transform()->SetParent(self->LayerRoot(view->ViewLayer()), false);
             view->InitView();
             self->_loadedViewDict[copy.type] = view;
-        } catch (const std::exception& e) {
-            // The show requests are dropped; their callbacks never run.
-            GameLog::LogError(std::string("ViewMgr: ") + e.what());
-            return;
-        }
+        });
+        if (!made) return;
         for (auto& cb : callbacks) {
             if (view->IsAlive()) cb(view);
         }

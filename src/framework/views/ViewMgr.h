@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/async/Routine.h"
 #include "engine/data/Prefab.h"
+#include "engine/objects/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ViewLayers.h"
 #include "framework/core/MonoSingleton.h"
@@ -101,6 +101,8 @@ public:
     template <typename T>
     static void RegisterViewClass();
     static const std::vector<ViewClass>& Registry();
+    // Forgets every registered class, so a test starts from only the classes it registers.
+    static void ClearRegistryForTests() { MutableRegistry().clear(); }
     // The key and pre-load flag of every view of the game, by class name.
     static const std::vector<std::pair<std::string, ViewAttribute>>& ViewTable();
 

@@ -1,7 +1,6 @@
 // The views of the game: every class with its template key and pre-load flag. Classes register in
 // RegisterViews(); the table also holds the keys of views whose classes come later.
 #include "framework/views/ViewRegistry.h"
-#include "engine/data/ComponentRegistry.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/LoadingView.h"
 #include "framework/views/TipView.h"
@@ -61,12 +60,8 @@ ViewAttribute ViewAttributeOf(const std::string& className) {
 }
 
 void RegisterViews() {
-    // Each view class registers its component type (so its template can name it and bind its
-    // fields) and its class with the view manager.
-    auto& components = engine::ComponentRegistry::Instance();
-    components.Register<DialogView>("DialogView", &DialogView::BindFields);
-    components.Register<TipView>("TipView", &TipView::BindFields);
-    components.Register<LoadingView>("LoadingView", &LoadingView::BindFields);
+    // Each view class is also a component type, registered by RegisterViewsComponents (so its
+    // template can name it and bind its fields).
     ViewMgr::RegisterViewClass<DialogView>();
     ViewMgr::RegisterViewClass<TipView>();
     ViewMgr::RegisterViewClass<LoadingView>();

@@ -1,4 +1,3 @@
-#include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
 #include "engine/data/JsonUtility.h"
 #include "framework/core/GameLog.h"
@@ -7,11 +6,12 @@
 #include "game/content/LevelData.h"
 #include "game/content/OneTypesLevelConfig.h"
 #include "game/content/TypesLevelConfigBase.h"
+#include "game/state/GameDefine.h"
 
 namespace ph {
 
 std::string TypesLevelConfigBase::GetPath(ELevelType levelType) {
-    return engine::Application::persistentDataPath() + "/GameConfig/" + ToString(levelType) + ".json";
+    return GameDefine::GameConfigDir() + ToString(levelType) + ".json";
 }
 
 std::string LevelData::GetEnglishId() const { return multilingual.en.empty() ? map_id : multilingual.en; }
@@ -55,9 +55,18 @@ std::string OneTypesLevelConfig::GetThumbnailUrl(const LevelData& e) const {
 }
 
 OneTypesLevelConfig OneTypesLevelConfig::Parse(std::string_view text, const std::string& fileName) {
+    return Parse(text, fileName, OneTypesLevelConfig().levelsType);
+}
+
+OneTypesLevelConfig OneTypesLevelConfig::Parse(std::string_view text, const std::string& fileName,
+                                               ELevelType levelsTypeWhenMissing) {
     std::optional<OneTypesLevelConfig> parsed;
     try {
-        parsed = engine::JsonUtility::FromJson<OneTypesLevelConfig>(text);
+        if (std::optional<engine::json::Json> json = engine::JsonUtility::Parse(text)) {
+            parsed.emplace();
+            parsed->levelsType = levelsTypeWhenMissing;
+            engine::json::Read(*json, *parsed, engine::JsonUtility::options());
+        }
     } catch (const std::exception& e) {
         throw ContentFileError(fileName, e.what());
     }

@@ -30,7 +30,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/async/Routine.h"
+#include "engine/objects/Routine.h"
 #include "framework/assets/DownLoadTask.h"
 #include "framework/core/Event.h"
 #include "game/content/EAssetType.h"

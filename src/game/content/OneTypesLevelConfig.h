@@ -20,6 +20,10 @@ public:
     // marked unusable (LevelData::IsUsable) and logged by its position; the rest loads. Text that
     // is not a catalogue throws ContentFileError naming `fileName`.
     static OneTypesLevelConfig Parse(std::string_view text, const std::string& fileName);
+    // The same for a catalogue of `levelsTypeWhenMissing`: a text without a usable "levelsType"
+    // gives a catalogue of that type.
+    static OneTypesLevelConfig Parse(std::string_view text, const std::string& fileName,
+                                     ELevelType levelsTypeWhenMissing);
 
     std::string url_base;
     std::string base_map_dir;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/async/Routine.h"
 #include "engine/core/Application.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Routine.h"
 #include "framework/assets/GameAssetMgr.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/EventMgr.h"
@@ -148,7 +148,7 @@ void PlayerDataMgr::InitThisType(const OneTypesLevelConfig& config, bool save) {
 }
 
 PlayerThisTypeLevelData& PlayerDataMgr::MakeType(ELevelType levelType, bool save) {
-    std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig(levelType);
+    std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(levelType);
     if (config) {
         OneTypesLevelConfig typed = *config;
         typed.levelsType = levelType;

@@ -4,6 +4,7 @@ namespace sdk::ads {
 namespace {
 
 float gAdaptiveHeight = 50;
+bool gBannerShown = false;
 
 }  // namespace
 
@@ -13,6 +14,23 @@ float GetAdaptiveBannerHeight(float /*width*/) {
 
 void SetAdaptiveBannerHeightForTests(float height) {
     gAdaptiveHeight = height;
+}
+
+void ShowBanner() {
+    gBannerShown = true;
+}
+
+void HideBanner() {
+    gBannerShown = false;
+}
+
+bool IsBannerShown() {
+    return gBannerShown;
+}
+
+void ResetBannerForTests() {
+    gAdaptiveHeight = 50;
+    gBannerShown = false;
 }
 
 }  // namespace sdk::ads
