@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ struct EdgeCase {
     const char* name;
     std::function<void(CullingFixture&)> run;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class EliminateManagerTest : public CullingFixture, public testing::WithParamInterface<EdgeCase> {};
 
