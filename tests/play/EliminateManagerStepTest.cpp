@@ -1,7 +1,7 @@
 // The culling step allocates nothing per frame: the near-cell list and the group list keep their
 // storage from frame to frame, and the cell tables are only read. Allocations are counted on this
-// thread by the replacement of the global operator new below (it only counts; it allocates as the
-// library does).
+// thread: under AddressSanitizer by its allocation hook (so its own new/delete checks stay whole),
+// otherwise by a replacement of the global operator new that only counts.
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,41 @@
 
 #include "CullingFixture.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PH_COUNT_WITH_SANITIZER_HOOK 1
+#endif
+#endif
+
 namespace {
 
 thread_local long tAllocations = 0;
 
 }  // namespace
 
+#ifdef PH_COUNT_WITH_SANITIZER_HOOK
+#include <sanitizer/allocator_interface.h>
+
+namespace {
+
+void CountAllocation(const volatile void*, std::size_t) { ++tAllocations; }
+void IgnoreRelease(const volatile void*) {}
+
+// Installed once for the process, before the first count.
+void StartCounting() {
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&CountAllocation, &IgnoreRelease) != 0;
+    ASSERT_TRUE(installed);
+}
+
+}  // namespace
+#else
+// Every form that is not over-aligned, so that each allocation and its release meet here (the
+// over-aligned forms stay the library's, in pairs).
 void* operator new(std::size_t size) {
     ++tAllocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-// Every form that is not over-aligned, so that each allocation and its release meet here (the
-// over-aligned forms stay the library's, in pairs).
 void* operator new[](std::size_t size) { return ::operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++tAllocations;
@@ -37,12 +59,18 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
+void StartCounting() {}
+}  // namespace
+#endif
+
+namespace {
 
 using culling_test::CullingFixture;
 
 class EliminateManagerStepTest : public CullingFixture {};
 
 TEST_F(EliminateManagerStepTest, PanningAcrossThePictureAllocatesNothing) {
+    StartCounting();
     manager->ReInitEliminate(Groups({{"bubble_1", "bubble_2", "bubble_3"}, {"bubble_4"}}));
     for (int n = 1; n <= 4; ++n) {
         RegisterOrdinary(Item("bubble_" + std::to_string(n), {4.0f + 9 * n, 3.0f + 14 * n}, true), true);
