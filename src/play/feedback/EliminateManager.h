@@ -135,6 +135,7 @@ private:
     void EnsureCell(CellKey cell);
     // Marks the cell and the eight around it as near the view.
     void AddNear(CellKey cell);
+    // Whether the cell is in this frame's near list (sorted by then).
     bool IsNear(CellKey cell) const;
 
     // The camera whose view is culled, given when culling starts.
