@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "CullingFixture.h"
+#include "play/feedback/CullingFixture.h"
 #include "engine/content/ArchiveSprites.h"
 #include "engine/content/TextAsset.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/Prefab.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteResolver.h"
 #include "framework/storage/SerializeTools.h"
-#include "game/PictureContent.h"
+#include "game/content/PictureContent.h"
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "play/level/InteractionItem.h"

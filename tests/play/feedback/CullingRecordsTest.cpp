@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CullingFixture.h"
+#include "play/feedback/CullingFixture.h"
 #include "engine/objects/Runtime.h"
 #include "play/feedback/CullingRecords.h"
 #include "play/level/MyRect.h"
@@ -242,6 +242,7 @@ TEST_F(CullingRecordsTest, UnregisteringWhatTheGridDoesNotHoldLogsTheItemsName) 
     };
     for (const Case& c : cases) {
         console.Clear();
+        console.ExpectErrors(static_cast<int>(c.errors.size()));  // compared just below
         manager->ReMoveItem(c.item->transform());
         EXPECT_EQ(console.Errors(), c.errors) << c.name;
     }

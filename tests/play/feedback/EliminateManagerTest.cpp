@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "CullingFixture.h"
+#include "play/feedback/CullingFixture.h"
 #include "engine/objects/Runtime.h"
 
 namespace {

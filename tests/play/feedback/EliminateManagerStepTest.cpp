@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "CullingFixture.h"
+#include "play/feedback/CullingFixture.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
