@@ -23,7 +23,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/data/Prefab.h"
 #include "engine/objects/Runtime.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"

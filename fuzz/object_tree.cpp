@@ -23,7 +23,7 @@
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Scene.h"
-#include "engine/objects/SceneManager.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace {
 
