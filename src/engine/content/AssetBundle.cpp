@@ -105,17 +105,18 @@ struct NextMainThreadStep {
 };
 
 // How long a load's uploads may hold the main thread in one frame before the rest wait for the
-// next frame. A picture tile takes a few milliseconds to upload in software.
+// next frame. A 1050 x 1740 picture tile takes 7-8 ms to upload in software.
 constexpr std::chrono::milliseconds kUploadSlice{6};
 
 // How many PNGs an archive load decodes ahead of its uploads. Uploads are the slower half, so
-// more would only hold more decoded pixels (two kept the peak within 1.1 times the textures'
-// bytes in bench/PictureLoadBench, four took it to 1.3-1.4, for the same load time).
+// more would only hold more decoded pixels (in bench/PictureLoadBench the peak is about 1.1-1.2
+// times the textures' bytes with two, 1.3-1.4 with four, for the same load time).
 constexpr std::size_t kDecodedAhead = 2;
 
 // The picture objects of an archive, by name, made ahead: the PNGs are decoded on the worker pool,
-// one job a PNG, all at once; each texture is uploaded to the live renderers as its job ends, in
-// slices of kUploadSlice a frame; then the textures, sprites and atlases are made on a worker.
+// one job a PNG, kDecodedAhead ahead of the uploads; each texture is uploaded to the live
+// renderers as its job ends, at most kUploadSlice of them a frame; then the textures, sprites and
+// atlases are made on a worker.
 // What fails is left out, silently: asking for that object decodes it again and reports why.
 Task<std::unordered_map<std::string, Asset>> DecodePictures(std::shared_ptr<ZipReader> zip,
                                                             std::vector<AssetBundleEntry> entries) {

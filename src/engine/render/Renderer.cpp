@@ -130,10 +130,6 @@ void Renderer::PrepareEverywhere(const Texture& texture) {
     if (uploaded) texture.ReleasePixels();
 }
 
-std::size_t Renderer::liveCount() {
-    return LiveRenderers().size();
-}
-
 void Renderer::ForgetLostUploads() {
     if (deviceLost_.exchange(false)) uploads_.clear();
 }

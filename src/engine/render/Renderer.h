@@ -100,8 +100,6 @@ public:
     // Prepares a texture on every renderer alive, then frees its pixels once every one has it (a
     // renderer made later decodes it again to upload it). Nothing without a renderer.
     static void PrepareEverywhere(const Texture& texture);
-    // How many renderers are alive.
-    static std::size_t liveCount();
 
     // Textures uploaded to this renderer and still alive. A lost device (SDL_RENDER_DEVICE_RESET)
     // drops every upload at the next draw or Present; textures are then uploaded again as they are
