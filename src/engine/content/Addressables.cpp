@@ -10,6 +10,7 @@
 #include "engine/content/SceneAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace engine {
@@ -116,6 +117,9 @@ AsyncOperationHandle<> Addressables::LoadAsset(std::string_view address, Request
                 completer.Fail(std::move(decoded.error));
                 return;
             }
+            // A picture arrives uploaded, so the frame that first draws it does not wait.
+            if (std::shared_ptr<Texture> texture = TextureOf(decoded.asset))
+                Renderer::PrepareEverywhere(*texture);
             completer.Succeed(std::move(decoded.asset));
         });
     return AsyncOperationHandle<>(op);

@@ -1,5 +1,8 @@
 #include "engine/content/AssetBundle.h"
 
+#include <algorithm>
+#include <chrono>
+#include <coroutine>
 #include <map>
 #include <mutex>
 
@@ -7,6 +10,7 @@
 #include "engine/content/ZipReader.h"
 #include "engine/core/Console.h"
 #include "engine/objects/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/scenes/SceneManager.h"
 
 namespace engine {
@@ -48,7 +52,111 @@ struct Prepared {
     std::vector<AssetBundleEntry> entries;
     AssetBundleError error = AssetBundleError::None;
     std::string message;
+    // Objects decoded ahead (the pictures of an asynchronous load), by name.
+    std::unordered_map<std::string, Asset> objects;
 };
+
+// The archive of that name loaded now, if any.
+std::shared_ptr<AssetBundle> LoadedNamed(const std::string& name) {
+    std::lock_guard lock(Loaded().mutex);
+    auto it = Loaded().byName.find(name);
+    if (it == Loaded().byName.end()) return nullptr;
+    auto bundle = it->second.lock();
+    return bundle && bundle->isLoaded() ? bundle : nullptr;
+}
+
+// The picture entries of a manifest, each with the PNG it draws from (none when its atlas
+// description cannot be read), and every such PNG once (an atlas and the sprites named in it
+// share theirs).
+struct PictureList {
+    std::vector<std::pair<AssetSource, std::optional<std::string>>> sources;
+    std::vector<std::string> pngs;
+};
+
+PictureList ListPictures(const std::vector<AssetBundleEntry>& entries, const ContentReader& read) {
+    PictureList list;
+    for (const AssetBundleEntry& e : entries) {
+        if (!IsPicture(e.type)) continue;
+        AssetSource source{e.name, e.type, e.path, e.options};
+        std::optional<std::string> png = PicturePath(source, read);
+        if (png && std::find(list.pngs.begin(), list.pngs.end(), *png) == list.pngs.end())
+            list.pngs.push_back(*png);
+        list.sources.emplace_back(std::move(source), std::move(png));
+    }
+    return list;
+}
+
+// Reads and decodes one PNG of the archive; null when it cannot (loading an object that uses it
+// later asks again and reports why).
+std::shared_ptr<Texture> DecodePng(const ContentReader& read, const std::string& path) {
+    std::string error;
+    std::optional<std::string> bytes = read(path, error);
+    if (!bytes) return nullptr;
+    return Texture::LoadFromMemory(std::as_bytes(std::span(bytes->data(), bytes->size())),
+                                   std::filesystem::path(path).stem().string(), error);
+}
+
+// Resumes the awaiting coroutine in the next frame's main-thread step (or destroys it, abandoned,
+// when the queue is dropped).
+struct NextMainThreadStep {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { MainThread::Post(detail::ResumeOnce(h)); }
+    void await_resume() const noexcept {}
+};
+
+// How long a load's uploads may hold the main thread in one frame before the rest wait for the
+// next frame. A 1050 x 1740 picture tile takes 7-8 ms to upload in software.
+constexpr std::chrono::milliseconds kUploadSlice{6};
+
+// How many PNGs an archive load decodes ahead of its uploads. Uploads are the slower half, so
+// more would only hold more decoded pixels (in bench/PictureLoadBench the peak is about 1.1-1.2
+// times the textures' bytes with two, 1.3-1.4 with four, for the same load time).
+constexpr std::size_t kDecodedAhead = 2;
+
+// The picture objects of an archive, by name, made ahead: the PNGs are decoded on the worker pool,
+// one job a PNG, kDecodedAhead ahead of the uploads; each texture is uploaded to the live
+// renderers as its job ends, at most kUploadSlice of them a frame; then the textures, sprites and
+// atlases are made on a worker.
+// What fails is left out, silently: asking for that object decodes it again and reports why.
+Task<std::unordered_map<std::string, Asset>> DecodePictures(std::shared_ptr<ZipReader> zip,
+                                                            std::vector<AssetBundleEntry> entries) {
+    const ContentReader reader = ZipContentReader(std::move(zip));
+    const auto list = std::make_shared<const PictureList>(
+        co_await RunAsync([entries = std::move(entries), reader] { return ListPictures(entries, reader); }));
+    // Uploading is the slower half, so only kDecodedAhead PNGs are decoded ahead of it: the
+    // decoded pixels waiting for their upload stay few.
+    std::vector<Task<std::shared_ptr<Texture>>> jobs;
+    jobs.reserve(list->pngs.size());
+    const auto start = [&jobs, &list, &reader] {
+        const std::string& png = list->pngs[jobs.size()];
+        jobs.push_back(RunAsync([reader, png] { return DecodePng(reader, png); }));
+    };
+    while (jobs.size() < std::min(kDecodedAhead, list->pngs.size())) start();
+    auto decoded = std::make_shared<DecodedTextures>();
+    auto slice = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (jobs.size() < list->pngs.size()) start();
+        const bool waits = !jobs[i].IsCompleted();
+        std::shared_ptr<Texture> texture = co_await jobs[i];
+        if (waits) slice = std::chrono::steady_clock::now();  // resumed in a later frame
+        if (!texture) continue;
+        if (std::chrono::steady_clock::now() - slice >= kUploadSlice) {
+            co_await NextMainThreadStep{};
+            slice = std::chrono::steady_clock::now();
+        }
+        Renderer::PrepareEverywhere(*texture);
+        decoded->emplace(list->pngs[i], std::move(texture));
+    }
+    co_return co_await RunAsync([list, reader, decoded] {
+        std::unordered_map<std::string, Asset> objects;
+        for (const auto& [source, png] : list->sources) {
+            if (!png || !decoded->contains(*png)) continue;
+            DecodeResult result = DecodeAsset(source, reader, decoded.get());
+            if (result.error.empty()) objects.emplace(source.name, std::move(result.asset));
+        }
+        return objects;
+    });
+}
 
 Prepared Fail(AssetBundleError error, std::string message) {
     Prepared p;
@@ -145,6 +253,7 @@ struct AssetBundleLoader {
         }
         auto bundle =
             std::make_shared<AssetBundle>(AssetBundle::Key{}, std::move(p.zip), p.name, std::move(p.entries));
+        bundle->objects_ = std::move(p.objects);
         {
             std::lock_guard lock(Loaded().mutex);
             Loaded().byName[bundle->name()] = bundle;
@@ -187,6 +296,10 @@ AssetBundleLoadResult AssetBundle::LoadFromFile(const std::filesystem::path& fil
 
 Task<AssetBundleLoadResult> AssetBundle::LoadFromFileAsync(std::filesystem::path file) {
     Prepared prepared = co_await RunAsync([file] { return Prepare(file); });
+    // (An archive whose name is loaded fails in Finish: nothing to decode for it.)
+    if (prepared.error == AssetBundleError::None && LoadedNamed(prepared.name) == nullptr) {
+        prepared.objects = co_await DecodePictures(prepared.zip, prepared.entries);
+    }
     co_return AssetBundleLoader::Finish(std::move(prepared), file);
 }
 

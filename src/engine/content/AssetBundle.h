@@ -2,7 +2,8 @@
 // Asset archives: zip files with a manifest ("manifest.json", docs/content.md) listing their
 // objects (textures, sprites, atlases, templates, scenes, text assets, config objects). Objects
 // are read from the zip into memory and decoded when first asked for; nothing is extracted to
-// disk. While an archive is loaded its scenes can be loaded by name through SceneManager.
+// disk (an asynchronous load decodes the pictures ahead, see LoadFromFileAsync). While an archive
+// is loaded its scenes can be loaded by name through SceneManager.
 //
 //   engine::AssetBundleLoadResult loaded = engine::AssetBundle::LoadFromFile(path);
 //   if (!loaded) { /* loaded.error, loaded.message: the caller decides whether to delete the file */ }
@@ -73,7 +74,12 @@ public:
 
     // Opens the archive and reads its manifest. A failure is also written to the console.
     static AssetBundleLoadResult LoadFromFile(const std::filesystem::path& file);
-    // The same with the file work on the worker pool; the result arrives on the main thread.
+    // The same with the file work on the worker pool; the result arrives on the main thread. The
+    // archive's pictures (textures, sprites, atlases) are decoded too, on the worker pool, one job
+    // a PNG, and uploaded to the live renderers a few a frame (Renderer::PrepareEverywhere), so
+    // the archive arrives with them ready: asking for them, or building a scene that draws them,
+    // decodes nothing. A picture that does not decode is left for the request that asks for it,
+    // which reports why.
     static Task<AssetBundleLoadResult> LoadFromFileAsync(std::filesystem::path file);
     // The archives loaded now.
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
@@ -92,6 +98,10 @@ public:
     // False once unloaded: the archive is gone and loads from it fail.
     bool isLoaded() const { return loaded_; }
     bool Contains(std::string_view assetName) const { return byName_.contains(std::string(assetName)); }
+    // Whether the object is decoded and kept (after a request, or ahead by an asynchronous load).
+    bool IsObjectLoaded(std::string_view assetName) const {
+        return objects_.contains(std::string(assetName));
+    }
     const std::vector<AssetBundleEntry>& entries() const { return entries_; }
     // The names of the objects that are not scenes, in manifest order.
     std::vector<std::string> GetAllAssetNames() const;
@@ -133,12 +143,19 @@ private:
     std::optional<nlohmann::json> SceneJson(std::string_view nameOrPath) const;
     void Close();
 
+    // The open zip the objects are read from (shared with jobs reading it).
     std::shared_ptr<ZipReader> zip_;
+    // The manifest's name, or the file's stem.
     std::string name_;
+    // The manifest's objects, in its order.
     std::vector<AssetBundleEntry> entries_;
+    // Index into entries_ by object name.
     std::unordered_map<std::string, std::size_t> byName_;
+    // The objects decoded so far and kept, by name.
     std::unordered_map<std::string, Asset> objects_;
+    // The SceneManager source of the archive's scenes; 0 when it has none.
     int sceneSource_ = 0;
+    // False once unloaded.
     bool loaded_ = true;
 
     friend struct AssetBundleLoader;

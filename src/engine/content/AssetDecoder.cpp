@@ -55,39 +55,49 @@ nlohmann::json ParseObject(const std::string& text, const std::string& path) {
     return j;
 }
 
-std::shared_ptr<Texture> DecodeTexture(const std::string& bytes, const std::string& path) {
+// The texture of the PNG at `path`: the one decoded ahead when there is one, else decoded now.
+std::shared_ptr<Texture> DecodeTexture(const ContentReader& read, const std::string& path,
+                                       const DecodedTextures* decoded) {
+    if (decoded != nullptr) {
+        if (auto it = decoded->find(path); it != decoded->end() && it->second) return it->second;
+    }
+    const std::string bytes = Read(read, path);
     auto texture = Texture::LoadFromMemory(std::as_bytes(std::span(bytes.data(), bytes.size())), Stem(path));
     if (!texture) throw Failure{path + " is not a picture"};
     return texture;
 }
 
-// The atlas description at `path` and the PNG it names (relative to the description's folder).
-std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source, const std::string& path,
-                                         const ContentReader& read) {
-    const nlohmann::json description = ParseObject(Read(read, path), path);
+// The PNG an atlas description names, relative to the description's folder.
+std::string AtlasTexturePath(const nlohmann::json& description, const std::string& path) {
     const std::string textureName = Text(description, "texture");
     if (textureName.empty()) throw Failure{"the atlas " + path + " names no texture"};
     const std::string folder = ParentFolder(path);
-    const std::string texturePath = folder.empty() ? textureName : folder + "/" + textureName;
-    auto texture = DecodeTexture(Read(read, texturePath), texturePath);
+    return folder.empty() ? textureName : folder + "/" + textureName;
+}
+
+// The atlas description at `path` and the PNG it names.
+std::shared_ptr<SpriteAtlas> DecodeAtlas(const AssetSource& source, const std::string& path,
+                                         const ContentReader& read, const DecodedTextures* decoded) {
+    const nlohmann::json description = ParseObject(Read(read, path), path);
+    auto texture = DecodeTexture(read, AtlasTexturePath(description, path), decoded);
     auto atlas = SpriteAtlas::Create(description, std::move(texture), source.name);
     if (!atlas) throw Failure{"the atlas " + path + " is malformed"};
     return atlas;
 }
 
-Asset Decode(const AssetSource& source, const ContentReader& read) {
+Asset Decode(const AssetSource& source, const ContentReader& read, const DecodedTextures* decoded) {
     switch (source.type) {
         case AssetType::Texture:
-            return Asset::Of<Texture>(DecodeTexture(Read(read, source.path), source.path));
+            return Asset::Of<Texture>(DecodeTexture(read, source.path, decoded));
         case AssetType::Sprite: {
             const std::string inAtlas = Text(source.options, "sprite");
             if (!inAtlas.empty()) {
-                auto atlas = DecodeAtlas(source, source.path, read);
+                auto atlas = DecodeAtlas(source, source.path, read, decoded);
                 if (!atlas->HasSprite(inAtlas))
                     throw Failure{"the atlas " + source.path + " has no sprite " + inAtlas};
                 return Asset::Of<Sprite>(atlas->GetSprite(inAtlas));
             }
-            auto texture = DecodeTexture(Read(read, source.path), source.path);
+            auto texture = DecodeTexture(read, source.path, decoded);
             const Rect whole{0, 0, static_cast<float>(texture->width()),
                              static_cast<float>(texture->height())};
             std::shared_ptr<Sprite> sprite = Sprite::Create(
@@ -99,7 +109,7 @@ Asset Decode(const AssetSource& source, const ContentReader& read) {
             return Asset::Of<Sprite>(std::move(sprite));
         }
         case AssetType::SpriteAtlas:
-            return Asset::Of<SpriteAtlas>(DecodeAtlas(source, source.path, read));
+            return Asset::Of<SpriteAtlas>(DecodeAtlas(source, source.path, read, decoded));
         case AssetType::Prefab: {
             auto prefab = std::make_shared<Prefab>();
             prefab->tree = ParseObject(Read(read, source.path), source.path);
@@ -145,9 +155,32 @@ std::string ParentFolder(std::string_view path) {
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-DecodeResult DecodeAsset(const AssetSource& source, const ContentReader& read) {
+bool IsPicture(AssetType type) {
+    return type == AssetType::Texture || type == AssetType::Sprite || type == AssetType::SpriteAtlas;
+}
+
+std::optional<std::string> PicturePath(const AssetSource& source, const ContentReader& read) {
+    if (!IsPicture(source.type)) return std::nullopt;
+    const bool described = source.type == AssetType::SpriteAtlas || !Text(source.options, "sprite").empty();
+    if (!described) return IsSafeContentPath(source.path) ? std::optional(source.path) : std::nullopt;
     try {
-        return {Decode(source, read), {}};
+        return AtlasTexturePath(ParseObject(Read(read, source.path), source.path), source.path);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<Texture> TextureOf(const Asset& asset) {
+    if (auto texture = asset.As<Texture>()) return texture;
+    if (auto sprite = asset.As<Sprite>()) return sprite->texture;
+    if (auto atlas = asset.As<SpriteAtlas>()) return atlas->texture();
+    return nullptr;
+}
+
+DecodeResult DecodeAsset(const AssetSource& source, const ContentReader& read,
+                         const DecodedTextures* decoded) {
+    try {
+        return {Decode(source, read, decoded), {}};
     } catch (const Failure& f) {
         return {{},
                 "Cannot load " + std::string(ToString(source.type)) + " " + source.name + ": " + f.message};

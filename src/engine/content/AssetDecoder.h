@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Asset.h"
 #include "engine/content/AssetType.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -31,7 +33,22 @@ struct DecodeResult {
     std::string error;  // why, naming the asset; empty on success
 };
 
-DecodeResult DecodeAsset(const AssetSource& source, const ContentReader& read);
+// Textures decoded ahead of the assets that use them, by their PNG's path within the source.
+using DecodedTextures = std::unordered_map<std::string, std::shared_ptr<Texture>>;
+
+// Decodes one asset. A picture whose PNG is in `decoded` takes that texture instead of decoding
+// the PNG again.
+DecodeResult DecodeAsset(const AssetSource& source, const ContentReader& read,
+                         const DecodedTextures* decoded = nullptr);
+
+// Whether assets of the type are pictures: textures, sprites and atlases.
+bool IsPicture(AssetType type);
+// The PNG a picture asset draws from: its own file, or the texture its atlas description names
+// (the description read through `read`). None for other assets, and when the description cannot
+// be read (decoding the asset then says why).
+std::optional<std::string> PicturePath(const AssetSource& source, const ContentReader& read);
+// The texture a picture asset draws from; null for other assets.
+std::shared_ptr<Texture> TextureOf(const Asset& asset);
 
 // Whether a relative path inside a content source is acceptable: not empty, no leading "/", no
 // "\", no empty, "." or ".." segments.

@@ -16,8 +16,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(Vector2Int outputSi
     }
     if (logicalSize.x < 1 || logicalSize.y < 1) logicalSize = outputSize;
     SdlContext context;
-    SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormat(0, outputSize.x, outputSize.y, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, outputSize.x, outputSize.y, 32, kTargetFormat));
     if (!surface) {
         Console::LogError(std::string("Cannot make an off-screen surface: ") + SDL_GetError());
         return nullptr;

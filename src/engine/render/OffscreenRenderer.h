@@ -1,7 +1,11 @@
 #pragma once
 // The headless back end: SDL's software renderer drawing into a surface in memory. Needs no
-// display; slow at full resolution by nature (tests and screenshots, not frame rate).
+// display; slow at full resolution by nature (tests and screenshots, not frame rate). The surface
+// is ARGB8888, the layout of textures and the one SDL's software blitters draw fastest into.
 
+#include <SDL_pixels.h>
+
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Renderer.h"
@@ -12,6 +16,9 @@ class OffscreenRenderer final : public Renderer {
     struct Key {};
 
 public:
+    // The layout of the target surface (textures are in the same one, PngDecoder::kPixelFormat).
+    static constexpr std::uint32_t kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+
     // A target of `outputSize` pixels drawing at `logicalSize` (the output size when not given).
     // Null and a console error when SDL cannot make it.
     static std::unique_ptr<OffscreenRenderer> Create(Vector2Int outputSize, Vector2Int logicalSize = {});

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -16,6 +17,12 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// The renderers alive now, in the order made. Main thread only, like SDL's renderers.
+std::vector<Renderer*>& LiveRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
 }  // namespace
 
 Renderer::Renderer(SdlContext context, RendererHandle renderer, Vector2Int logicalSize, bool smoothScaling)
@@ -24,9 +31,13 @@ Renderer::Renderer(SdlContext context, RendererHandle renderer, Vector2Int logic
       logical_(logicalSize),
       smooth_(smoothScaling) {
     ApplyLogicalSize();
+    LiveRenderers().push_back(this);
+    SDL_AddEventWatch(&Renderer::WatchEvents, this);
 }
 
 Renderer::~Renderer() {
+    SDL_DelEventWatch(&Renderer::WatchEvents, this);
+    std::erase(LiveRenderers(), this);
     ReleaseRenderer();
 }
 
@@ -88,13 +99,18 @@ void Renderer::SetClipRect(const std::optional<Rect>& r) {
     SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 
-SDL_Texture* Renderer::Upload(const Texture& texture) {
+SDL_Texture* Renderer::Upload(const Texture& texture, bool releasePixels) {
+    ForgetLostUploads();
     if (auto it = uploads_.find(texture.id()); it != uploads_.end()) return it->second.texture.get();
-    TextureHandle uploaded(SDL_CreateTextureFromSurface(renderer_.get(), texture.surface()));
+    TextureHandle uploaded;
+    const bool hadPixels = texture.UsePixels([this, &uploaded](SDL_Surface& pixels) {
+        // The surface is in a layout SDL's renderers take as it is: one copy, no conversion.
+        uploaded.reset(SDL_CreateTextureFromSurface(renderer_.get(), &pixels));
+    });
     if (uploaded) {
-        SDL_SetTextureBlendMode(uploaded.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(uploaded.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    } else {
+        if (releasePixels) texture.ReleasePixels();
+    } else if (hadPixels) {
         // Kept as a failed upload, so the error shows once per texture.
         Console::LogError("Cannot upload the texture " + texture.name() + ": " + SDL_GetError());
     }
@@ -103,9 +119,29 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
     return raw;
 }
 
+bool Renderer::Prepare(const Texture& texture) {
+    return Upload(texture, true) != nullptr;
+}
+
+void Renderer::PrepareEverywhere(const Texture& texture) {
+    bool uploaded = !LiveRenderers().empty();
+    for (Renderer* renderer : LiveRenderers())
+        uploaded = renderer->Upload(texture, false) != nullptr && uploaded;
+    if (uploaded) texture.ReleasePixels();
+}
+
+void Renderer::ForgetLostUploads() {
+    if (deviceLost_.exchange(false)) uploads_.clear();
+}
+
+int Renderer::WatchEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<Renderer*>(self)->deviceLost_ = true;
+    return 0;
+}
+
 void Renderer::Draw(const Quad& q) {
     if (q.texture == nullptr || !(q.size.x > 0) || !(q.size.y > 0)) return;
-    SDL_Texture* texture = Upload(*q.texture);
+    SDL_Texture* texture = Upload(*q.texture, true);
     if (texture == nullptr) return;
 
     SDL_Rect source{0, 0, q.texture->width(), q.texture->height()};
@@ -121,8 +157,13 @@ void Renderer::Draw(const Quad& q) {
     const SDL_FRect dest{q.position.x - center.x, static_cast<float>(logical_.y) - q.position.y - center.y,
                          q.size.x, q.size.y};
 
+    const std::uint8_t alpha = ToByte(q.color.a);
     SDL_SetTextureColorMod(texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(q.color.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // An opaque texture drawn at full alpha covers what is below whatever the blending, so it is
+    // copied: the same pixels at a fraction of the cost in software.
+    const bool blend = !q.texture->opaque() || alpha != 255;
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (q.angle == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_.get(), texture, &source, &dest);
@@ -132,12 +173,13 @@ void Renderer::Draw(const Quad& q) {
                           static_cast<SDL_RendererFlip>(flip));
     }
     ++frameDraws_;
+    if (blend) ++frameBlendedDraws_;
 }
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
     const std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
-    SDL_Texture* sdlTexture = texture != nullptr ? Upload(*texture) : nullptr;
+    SDL_Texture* sdlTexture = texture != nullptr ? Upload(*texture, true) : nullptr;
     if (texture != nullptr && sdlTexture == nullptr) return;
     std::vector<SDL_Vertex> converted(count);
     const float height = static_cast<float>(logical_.y);
@@ -150,17 +192,21 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
     if (sdlTexture != nullptr) {
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
+        // The vertices' colours may fade it.
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_.get(), sdlTexture, converted.data(), static_cast<int>(count), nullptr, 0);
     ++frameDraws_;
+    ++frameBlendedDraws_;
 }
 
 void Renderer::Present() {
+    ForgetLostUploads();
     BeforePresent();
     SDL_RenderPresent(renderer_.get());
-    lastFrameDraws_ = frameDraws_;
-    frameDraws_ = 0;
+    lastFrameDraws_ = std::exchange(frameDraws_, 0);
+    lastFrameBlendedDraws_ = std::exchange(frameBlendedDraws_, 0);
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 

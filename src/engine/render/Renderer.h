@@ -7,6 +7,7 @@
 // the bottom-left corner, y up; the back end scales the logical size to its output. Pictures
 // read back (ReadPixels) are at output size, rows from the top. Main thread only.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "engine/render/SdlContext.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/Texture.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -74,9 +77,11 @@ public:
     void Clear(Color color);
     // Fills a rectangle of screen pixels; blended by alpha, or written as it is with blend false.
     void FillRect(const Rect& screenRect, Color color, bool blend = true);
+    // Draws a textured quad. An opaque texture (Texture::opaque) at full alpha is copied without
+    // blending, which gives the same pixels and costs far less in software; anything else blends.
     void Draw(const Quad& quad);
     // Draws triangles, three vertices each (a trailing one or two are ignored), textured, or in
-    // plain colour with a null texture.
+    // plain colour with a null texture; always blended.
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices);
     // Limits drawing to a rectangle of screen pixels, or lifts the limit.
     void SetClipRect(const std::optional<Rect>& screenRect);
@@ -88,10 +93,22 @@ public:
     // Writes ReadPixels as a PNG; false and a console error when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
 
-    // Textures uploaded to this renderer and still alive.
+    // Uploads a texture now, unless it is uploaded already, so that the frame that first draws it
+    // does not; the texture then frees its pixels (Texture::ReleasePixels). False when it cannot
+    // be uploaded. Loads call it through PrepareEverywhere.
+    bool Prepare(const Texture& texture);
+    // Prepares a texture on every renderer alive, then frees its pixels once every one has it (a
+    // renderer made later decodes it again to upload it). Nothing without a renderer.
+    static void PrepareEverywhere(const Texture& texture);
+
+    // Textures uploaded to this renderer and still alive. A lost device (SDL_RENDER_DEVICE_RESET)
+    // drops every upload at the next draw or Present; textures are then uploaded again as they are
+    // drawn, decoded again from their PNG where they freed their pixels.
     std::size_t cachedTextureCount() const { return uploads_.size(); }
-    // Quads drawn in the last presented frame.
+    // Quads and triangle lists drawn in the last presented frame.
     int lastFrameDrawCount() const { return lastFrameDraws_; }
+    // Those of them drawn with blending: every one but opaque textures at full alpha (see Draw).
+    int lastFrameBlendedDrawCount() const { return lastFrameBlendedDraws_; }
     SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
 
 protected:
@@ -105,21 +122,40 @@ protected:
     void ReleaseRenderer();
 
 private:
-    SDL_Texture* Upload(const Texture& texture);
+    // The upload of a texture, made on first use; with `releasePixels` the texture then frees its
+    // pixels. Null when it cannot be uploaded.
+    SDL_Texture* Upload(const Texture& texture, bool releasePixels);
     void ApplyLogicalSize();
+    // Drops every upload when the device was lost since the last call.
+    void ForgetLostUploads();
+    // SDL's event watch: notes a lost device.
+    static int WatchEvents(void* self, SDL_Event* event);
 
     struct CachedUpload {
+        // The texture uploaded; the upload is dropped once it expires.
         std::weak_ptr<const Texture> owner;
+        // The upload; null when it failed (so the failure is reported once).
         TextureHandle texture;
     };
 
+    // Keeps SDL video up while the renderer lives.
     SdlContext context_;
+    // The SDL renderer; null once released.
     RendererHandle renderer_;
+    // Uploads by texture id.
     std::unordered_map<std::uint64_t, CachedUpload> uploads_;
+    // The size drawing coordinates refer to.
     Vector2Int logical_;
+    // Linear filtering of scaled textures (else nearest pixel).
     bool smooth_ = false;
+    // Set by SDL's event watch (on the thread that pushes the event) when the device was lost.
+    std::atomic<bool> deviceLost_ = false;
+    // Draws of the frame being drawn, and of the last presented one.
     int frameDraws_ = 0;
     int lastFrameDraws_ = 0;
+    // The blended ones among them.
+    int frameBlendedDraws_ = 0;
+    int lastFrameBlendedDraws_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/content/SceneAsset.h"
 #include "engine/content/TextAsset.h"
 #include "engine/data/Prefab.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scenes/SceneManager.h"
 #include "support/ContentFiles.h"
@@ -250,6 +251,19 @@ TEST_F(AddressablesTest, EveryKindLoadsOffTheMainThreadAndArrivesInAFrame) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->data["anything"][1], 2);
     EXPECT_TRUE(console.Errors().empty()) << console.Errors().front();
+}
+
+TEST_F(AddressablesTest, APictureArrivesUploadedToTheLiveRenderers) {
+    WriteEveryKind();
+    auto renderer = engine::OffscreenRenderer::Create({8, 8});
+    ASSERT_NE(renderer, nullptr);
+    auto hint = LoadNow<engine::Texture>("Props/hint");
+    auto atlas = LoadNow<engine::SpriteAtlas>("UI/atlas");
+    ASSERT_TRUE(hint && atlas);
+    EXPECT_EQ(renderer->cachedTextureCount(), 2u);
+    EXPECT_FALSE(hint->hasPixels());
+    EXPECT_FALSE(atlas->texture()->hasPixels());
+    EXPECT_EQ(hint->ReadPixels().GetPixel(3, 3), kGold);
 }
 
 TEST_F(AddressablesTest, ALoadOfTheWrongTypeFailsAndNamesBothTypes) {

@@ -12,6 +12,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/content/ZipReader.h"
 #include "engine/data/Prefab.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scenes/SceneManager.h"
 #include "support/ContentFiles.h"
@@ -139,6 +140,56 @@ TEST_F(AssetBundleTest, AsyncLoadsDoTheFileWorkOffTheMainThread) {
     EXPECT_EQ(again.Result(), tile.Result()) << "two loads in flight end with the one object kept";
     EXPECT_EQ(bundle->LoadAsset<engine::Texture>("tile_1"), tile.Result());
     EXPECT_EQ(missing.Result(), nullptr);
+}
+
+TEST_F(AssetBundleTest, AnAsyncLoadDecodesThePicturesAheadAndUploadsThemToTheLiveRenderers) {
+    for (const bool withRenderer : {true, false}) {
+        SCOPED_TRACE(withRenderer ? "with a renderer" : "without a renderer");
+        auto renderer = withRenderer ? engine::OffscreenRenderer::Create({8, 8}) : nullptr;
+        auto load = AssetBundle::LoadFromFileAsync(WritePicture());
+        ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+        ASSERT_TRUE(load.Result()) << load.Result().message;
+        auto bundle = load.Result().bundle;
+        for (const char* picture : {"tile_0", "tile_1", "icons", "shell"})
+            EXPECT_TRUE(bundle->IsObjectLoaded(picture)) << picture;
+        for (const char* other : {"Item", "positions", "ocean"})
+            EXPECT_FALSE(bundle->IsObjectLoaded(other)) << other;
+
+        auto tile = bundle->LoadAsset<engine::Texture>("tile_0");
+        auto atlas = bundle->LoadAsset<engine::SpriteAtlas>("icons");
+        auto shell = bundle->LoadAsset<engine::Sprite>("shell");
+        ASSERT_TRUE(tile && atlas && shell);
+        EXPECT_EQ(shell->texture, atlas->texture()) << "the atlas PNG is decoded once for both";
+        if (renderer) {
+            // The two tiles and the atlas PNG are on the renderer, which holds their only pixels.
+            EXPECT_EQ(renderer->cachedTextureCount(), 3u);
+            EXPECT_FALSE(tile->hasPixels());
+        } else {
+            EXPECT_TRUE(tile->hasPixels());
+        }
+        EXPECT_EQ(tile->ReadPixels().GetPixel(31, 15), kTeal);
+        EXPECT_TRUE(console.Errors().empty());
+        bundle->Unload(true);
+    }
+}
+
+TEST_F(AssetBundleTest, APictureThatDoesNotDecodeIsLeftForTheRequestThatAsksForIt) {
+    Entries entries = PictureEntries();
+    for (auto& [name, bytes] : entries) {
+        if (name == "tiles/tile_1.png") bytes = bytes.substr(0, bytes.size() / 2);
+    }
+    test_support::WriteZip(Path("cut.ab"), entries);
+    auto load = AssetBundle::LoadFromFileAsync(Path("cut.ab"));
+    ASSERT_TRUE(RunUntil([&] { return load.IsCompleted(); }));
+    ASSERT_TRUE(load.Result()) << load.Result().message;
+    auto bundle = load.Result().bundle;
+    EXPECT_TRUE(bundle->IsObjectLoaded("tile_0"));
+    EXPECT_FALSE(bundle->IsObjectLoaded("tile_1"));
+    EXPECT_TRUE(console.Errors().empty());
+    // Asking for it reports why, as a synchronous archive would.
+    console.ExpectError("Cannot load the texture tile_1: cannot be decoded");
+    console.ExpectError("tiles/tile_1.png is not a picture (archive ocean_map)");
+    EXPECT_EQ(bundle->LoadAsset<engine::Texture>("tile_1"), nullptr);
 }
 
 TEST_F(AssetBundleTest, FilesThatAreNoUsableArchiveFailWithTheirReason) {

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +54,98 @@ std::string ClaimingSize(std::string png, std::uint32_t width, std::uint32_t hei
     return png;
 }
 
-bool AnyErrorMentions(const test_support::ConsoleCapture& console, const std::string& a, const std::string& b = {}) {
+// A PNG of any colour type, bit depth and interlacing, written by libpng's full writer so every
+// kind a file can hold is covered. `rows` are the raw samples, packed as the bit depth packs them.
+struct PngSpec {
+    int width = 0;
+    int height = 0;
+    int colorType = PNG_COLOR_TYPE_RGB;
+    int depth = 8;
+    bool interlaced = false;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;     // tRNS of a palette picture
+    std::optional<png_color_16> colourKey;  // tRNS of a grey or colour picture
+};
+
+void AppendBytes(png_structp png, png_bytep data, std::size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+// Holds nothing with a destructor: libpng leaves by longjmp on an error.
+bool WriteRows(png_structp png, png_infop info, const PngSpec& spec, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height),
+                 spec.depth, spec.colorType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!spec.palette.empty())
+        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!spec.paletteAlpha.empty()) {
+        png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()),
+                     nullptr);
+    } else if (spec.colourKey) {
+        png_color_16 key = *spec.colourKey;
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+std::string EncodePng(const PngSpec& spec, std::vector<std::vector<png_byte>>& rows) {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, AppendBytes, nullptr);
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    const bool written = WriteRows(png, info, spec, pointers.data());
+    png_destroy_write_struct(&png, &info);
+    EXPECT_TRUE(written);
+    return out;
+}
+
+// Varied samples for every row of the spec: each byte a different mix of x and y.
+std::vector<std::vector<png_byte>> NoiseRows(const PngSpec& spec) {
+    const int channels = spec.colorType == PNG_COLOR_TYPE_PALETTE ? 1
+                         : spec.colorType == PNG_COLOR_TYPE_GRAY  ? 1
+                         : spec.colorType == PNG_COLOR_TYPE_GA    ? 2
+                         : spec.colorType == PNG_COLOR_TYPE_RGB   ? 3
+                                                                  : 4;
+    const std::size_t rowBytes = (static_cast<std::size_t>(spec.width) * channels * spec.depth + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(spec.height),
+                                            std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < spec.height; ++y) {
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            rows[y][i] = static_cast<png_byte>((i * 29 + y * 71 + i * y) & 0xFF);
+        if (spec.colorType == PNG_COLOR_TYPE_PALETTE && spec.depth == 8) {
+            for (auto& b : rows[y])
+                b = static_cast<png_byte>(b % spec.palette.size());  // only entries that exist
+        }
+    }
+    return rows;
+}
+
+std::vector<png_color> Palette(std::size_t entries) {
+    std::vector<png_color> palette(entries);
+    for (std::size_t i = 0; i < entries; ++i) {
+        palette[i] = {static_cast<png_byte>(i * 7), static_cast<png_byte>(255 - i * 3),
+                      static_cast<png_byte>(i * 13 + 5)};
+    }
+    return palette;
+}
+
+// What SDL_image decodes, converted to RGBA bytes: the result textures had before this decoder.
+engine::Image SdlImageDecode(const std::string& png) {
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    engine::SurfaceHandle decoded(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    if (!decoded) return {};
+    return engine::Image::FromSurface(*decoded);
+}
+
+bool AnyErrorMentions(const test_support::ConsoleCapture& console, const std::string& a,
+                      const std::string& b = {}) {
     for (const auto& e : console.Errors()) {
         if (e.find(a) != std::string::npos && e.find(b) != std::string::npos) return true;
     }
@@ -64,7 +160,8 @@ protected:
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const auto v = static_cast<std::uint8_t>((x * 37 + y * 91 + x * y) & 0xFF);
-                image.SetPixel(x, y, {v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255});
+                image.SetPixel(
+                    x, y, {v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255});
             }
         }
         const auto file = dataDir.path() / "scratch" / "noise.png";
@@ -100,7 +197,8 @@ TEST_F(PngDecoderTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
         SCOPED_TRACE(size);
         console.Clear();
         const std::string bytes = ClaimingSize(small, c.width, c.height);
-        const auto file = Write("big_" + std::to_string(c.width) + "_" + std::to_string(c.height) + ".png", bytes);
+        const auto file =
+            Write("big_" + std::to_string(c.width) + "_" + std::to_string(c.height) + ".png", bytes);
 
         const engine::PngDecodeResult fromFile = PngDecoder::DecodeFile(file);
         EXPECT_FALSE(fromFile);
@@ -207,8 +305,93 @@ TEST_F(PngDecoderTest, TruncatedPngsFailCleanlyAndWholeOnesDecode) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), 64);
     const std::uint8_t v = (5 * 37 + 9 * 91 + 5 * 9) & 0xFF;
-    EXPECT_EQ(texture->ReadPixels().GetPixel(5, 9),
-              (engine::Color32{v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255}));
+    EXPECT_EQ(
+        texture->ReadPixels().GetPixel(5, 9),
+        (engine::Color32{v, static_cast<std::uint8_t>(255 - v), static_cast<std::uint8_t>(v ^ 0x5A), 255}));
+}
+
+TEST_F(PngDecoderTest, EveryKindOfPngDecodesToTheSamePixelsAsSdlImageAndSaysWhetherItIsOpaque) {
+    png_color_16 greyKey{};
+    greyKey.gray = 2;  // of a 2-bit grey picture: level 170
+    png_color_16 rgbKey{};
+    rgbKey.red = 29;
+    rgbKey.green = 58;
+    rgbKey.blue = 87;
+    struct Case {
+        const char* what;
+        PngSpec spec;
+        bool opaque;
+        // SDL_image turns a keyed grey picture under 8 bits into colours; its samples say what it shows.
+        bool fromSamples = false;
+    };
+    const std::vector<Case> cases{
+        {"palette", {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(200), {}, {}}, true},
+        {"palette whose tRNS is all opaque",
+         {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(64), std::vector<png_byte>(64, 255), {}},
+         true},
+        {"palette, 4 bits, one clear entry",
+         {13, 7, PNG_COLOR_TYPE_PALETTE, 4, false, Palette(16), {0}, {}},
+         false},
+        {"palette, half-clear entries",
+         {13, 7, PNG_COLOR_TYPE_PALETTE, 8, false, Palette(32), {255, 128, 0, 64}, {}},
+         false},
+        {"palette, 1 bit, interlaced", {13, 7, PNG_COLOR_TYPE_PALETTE, 1, true, Palette(2), {}, {}}, true},
+        {"grey", {13, 7, PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {}}, true},
+        {"grey, 1 bit", {13, 7, PNG_COLOR_TYPE_GRAY, 1, false, {}, {}, {}}, true},
+        {"grey, 2 bits, a colour key", {13, 7, PNG_COLOR_TYPE_GRAY, 2, false, {}, {}, greyKey}, false, true},
+        {"grey, 16 bits", {13, 7, PNG_COLOR_TYPE_GRAY, 16, false, {}, {}, {}}, true},
+        {"grey and alpha", {13, 7, PNG_COLOR_TYPE_GA, 8, false, {}, {}, {}}, false},
+        {"colour", {13, 7, PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}}, true},
+        {"colour with a colour key", {13, 7, PNG_COLOR_TYPE_RGB, 8, false, {}, {}, rgbKey}, false},
+        {"colour, 16 bits, interlaced", {13, 7, PNG_COLOR_TYPE_RGB, 16, true, {}, {}, {}}, true},
+        {"colour and alpha", {13, 7, PNG_COLOR_TYPE_RGBA, 8, false, {}, {}, {}}, false},
+        {"colour and alpha, 16 bits", {13, 7, PNG_COLOR_TYPE_RGBA, 16, false, {}, {}, {}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<png_byte>> rows = NoiseRows(c.spec);
+        const std::string png = EncodePng(c.spec, rows);
+        const engine::PngDecodeResult decoded = PngDecoder::Decode(Bytes(png), c.what);
+        ASSERT_TRUE(decoded) << decoded.message;
+        EXPECT_EQ(decoded.opaque, c.opaque);
+        // The decoder's own layout, with nothing converted after it.
+        EXPECT_EQ(decoded.surface->format->format, PngDecoder::kPixelFormat);
+        const engine::Image ours = engine::Image::FromSurface(*decoded.surface);
+        const engine::Image reference = SdlImageDecode(png);
+        ASSERT_EQ(ours.width(), c.spec.width);
+        ASSERT_EQ(reference.width(), ours.width());
+        ASSERT_EQ(reference.height(), ours.height());
+        int differing = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            for (int x = 0; x < ours.width(); ++x) {
+                const engine::Color32 a = ours.GetPixel(x, y);
+                engine::Color32 b = reference.GetPixel(x, y);
+                if (c.fromSamples) {
+                    const int level = (rows[y][x / 4] >> (6 - 2 * (x % 4))) & 3;
+                    const auto v = static_cast<std::uint8_t>(level * 85);
+                    b = {v, v, v, static_cast<std::uint8_t>(level == greyKey.gray ? 0 : 255)};
+                }
+                if (a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) continue;
+                if (++differing == 1) {
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << int(a.r) << " " << int(a.g) << " "
+                                  << int(a.b) << " " << int(a.a) << " against " << int(b.r) << " " << int(b.g)
+                                  << " " << int(b.b) << " " << int(b.a);
+                }
+            }
+        }
+        auto texture = engine::Texture::LoadFromMemory(Bytes(png), c.what);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->opaque(), c.opaque);
+    }
+    // 0xAARRGGBB words: a one-pixel picture of (10, 20, 30, 40).
+    const auto file = dataDir.path() / "pictures" / "one.png";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(engine::Image(1, 1, {10, 20, 30, 40}).SavePng(file));
+    const engine::PngDecodeResult one = PngDecoder::DecodeFile(file);
+    ASSERT_TRUE(one) << one.message;
+    std::uint32_t word = 0;
+    std::memcpy(&word, one.surface->pixels, 4);
+    EXPECT_EQ(word, 0x280A141Eu);
 }
 
 TEST_F(PngDecoderTest, ArchiveTexturesGoThroughTheSameLimits) {

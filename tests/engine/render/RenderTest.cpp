@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
+
 #include <nlohmann/json.hpp>
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Screen.h"
@@ -91,6 +93,43 @@ TEST_F(RenderTest, ColourTintsAndAlphaBlendsOverWhatIsBelow) {
     Draw();
     EXPECT_EQ(At(60, 100), kRed);
     EXPECT_TRUE(Near(At(140, 100), {128, 128, 255, 255})) << Show(At(140, 100));
+}
+
+TEST_F(RenderTest, OpaqueTexturesAtFullAlphaAreCopiedAndEverythingElseBlends) {
+    // A PNG with an alpha channel counts as transparent even when every pixel is opaque.
+    const std::filesystem::path file = dataDir.path() / "opaque-rgba.png";
+    WritePng(file, kGreen, 100, 100);
+    engine::Image holed(100, 100, kRed);
+    holed.SetPixel(99, 99, {255, 0, 0, 200});
+    struct Case {
+        const char* what;
+        std::shared_ptr<engine::Texture> texture;
+        float alpha;
+        bool opaque;
+        bool blended;
+        Color32 seen;
+    };
+    const std::vector<Case> cases{
+        {"opaque", Solid(kRed), 1, true, false, kRed},
+        {"opaque, faded", Solid(kRed), 0.5f, true, true, {128, 0, 128, 255}},
+        {"one pixel not opaque", engine::Texture::FromImage(holed, "holed"), 1, false, true, kRed},
+        {"a PNG with alpha", engine::Texture::Load(file), 1, false, true, kGreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.texture, nullptr);
+        EXPECT_EQ(c.texture->opaque(), c.opaque);
+        auto* below = SpriteObject(Solid(kBlue), {0, 0, 1});
+        auto* sprite = SpriteObject(c.texture, {0, 0, 0});
+        sprite->color.a = c.alpha;
+        Draw();
+        EXPECT_TRUE(Near(At(100, 100), c.seen)) << Show(At(100, 100));
+        EXPECT_EQ(renderer->lastFrameDrawCount(), 2);
+        // The blue one below is opaque too.
+        EXPECT_EQ(renderer->lastFrameBlendedDrawCount(), c.blended ? 1 : 0);
+        engine::DestroyImmediate(below->gameObject());
+        engine::DestroyImmediate(sprite->gameObject());
+    }
 }
 
 TEST_F(RenderTest, InactiveDisabledAndInvisibleSpritesAreNotDrawn) {
@@ -321,6 +360,100 @@ TEST_F(RenderTest, UploadsFollowTheTexturesTheyCameFrom) {
     engine::DestroyImmediate(a->gameObject());
     Draw();
     EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+}
+
+TEST_F(RenderTest, ATextureFreesItsPixelsOnceUploadedAndDecodesThemAgainForWhatNeedsThem) {
+    const std::filesystem::path file = dataDir.path() / "split.png";
+    {
+        engine::Image image(200, 100, kRed);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 100; x < 200; ++x) image.SetPixel(x, y, kBlue);
+        }
+        ASSERT_TRUE(image.SavePng(file));
+    }
+    const auto expected = engine::Image::Load(file);
+    ASSERT_TRUE(expected.has_value());
+    auto decoded = engine::Texture::Load(file);
+    ASSERT_NE(decoded, nullptr);
+    auto inMemory = Split(kRed, kBlue);
+    EXPECT_TRUE(decoded->hasPixels());
+    EXPECT_TRUE(decoded->canReleasePixels());
+    EXPECT_FALSE(inMemory->canReleasePixels());
+    SpriteObject(decoded, {-2, 2, 0});
+    SpriteObject(inMemory, {2, -2, 0});
+    Draw();
+    // The renderer's upload is the only copy of the PNG's pixels; pixels made in memory stay.
+    EXPECT_FALSE(decoded->hasPixels());
+    EXPECT_TRUE(inMemory->hasPixels());
+    EXPECT_EQ(At(50, 140), kRed);
+    EXPECT_EQ(At(70, 140), kBlue);
+    EXPECT_EQ(At(130, 60), kRed);
+
+    // Reading the pixels decodes the PNG again, without keeping them.
+    EXPECT_TRUE(std::ranges::equal(decoded->ReadPixels().bytes(), expected->bytes()));
+    EXPECT_FALSE(decoded->hasPixels());
+    Draw();
+    EXPECT_EQ(At(70, 140), kBlue);
+
+    // A renderer that has not uploaded it yet decodes it again for its own upload.
+    auto other = engine::OffscreenRenderer::Create({200, 100});
+    ASSERT_NE(other, nullptr);
+    other->Clear({0, 0, 0, 1});
+    engine::Renderer::Quad quad;
+    quad.texture = decoded.get();
+    quad.position = {100, 50};
+    quad.size = {200, 100};
+    other->Draw(quad);
+    other->Present();
+    EXPECT_EQ(other->ReadPixels().GetPixel(10, 50), kRed);
+    EXPECT_EQ(other->ReadPixels().GetPixel(190, 50), kBlue);
+    EXPECT_TRUE(console.Errors().empty());
+}
+
+TEST_F(RenderTest, PreparedTexturesAreUploadedToEveryRendererBeforeAFrameDrawsThem) {
+    const std::filesystem::path file = dataDir.path() / "green.png";
+    WritePng(file, kGreen, 100, 100);
+    auto texture = engine::Texture::Load(file);
+    ASSERT_NE(texture, nullptr);
+    // (Of the fixture's size: a new renderer sets the screen's size.)
+    auto other = engine::OffscreenRenderer::Create({200, 200});
+    ASSERT_NE(other, nullptr);
+    engine::Renderer::PrepareEverywhere(*texture);
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+    EXPECT_EQ(other->cachedTextureCount(), 1u);
+    EXPECT_FALSE(texture->hasPixels());
+    SpriteObject(texture, {0, 0, 0});
+    Draw();
+    EXPECT_EQ(At(100, 100), kGreen);
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+
+    // Pixels made in memory are uploaded too, and kept.
+    auto solid = Solid(kRed);
+    engine::Renderer::PrepareEverywhere(*solid);
+    EXPECT_EQ(renderer->cachedTextureCount(), 2u);
+    EXPECT_TRUE(solid->hasPixels());
+}
+
+TEST_F(RenderTest, ALostDeviceUploadsTheTexturesAgainFromTheirPngs) {
+    const std::filesystem::path file = dataDir.path() / "green.png";
+    WritePng(file, kGreen, 100, 100);
+    auto texture = engine::Texture::Load(file);
+    ASSERT_NE(texture, nullptr);
+    SpriteObject(texture, {0, 0, 0});
+    Draw();
+    ASSERT_EQ(renderer->cachedTextureCount(), 1u);
+    ASSERT_FALSE(texture->hasPixels());
+
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1) << SDL_GetError();
+    SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
+    renderer->Present();
+    EXPECT_EQ(renderer->cachedTextureCount(), 0u);
+    Draw();
+    EXPECT_EQ(renderer->cachedTextureCount(), 1u);
+    EXPECT_EQ(At(100, 100), kGreen);
+    EXPECT_FALSE(texture->hasPixels());
 }
 
 TEST_F(RenderTest, TextureDecodedOnAWorkerThreadDrawsOnTheMainThread) {
