@@ -10,23 +10,10 @@
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/GameLog.h"
 #include "framework/storage/FileTools.h"
+#include "framework/storage/SaveOnLeave.h"
 
 namespace ph {
 namespace {
-
-// Writes the queued records when the app loses focus, pauses or quits, so a batched change is
-// not lost when the process ends before the next batch.
-class NativeDataFlush : public engine::Component {
-protected:
-    void OnApplicationFocus(bool hasFocus) override {
-        if (!hasFocus) NativeDataManager::FlushPendingSaves();
-    }
-    void OnApplicationPause(bool paused) override {
-        if (paused) NativeDataManager::FlushPendingSaves();
-    }
-    void OnApplicationQuit() override { NativeDataManager::FlushPendingSaves(); }
-    void OnDestroy() override { NativeDataManager::FlushPendingSaves(); }
-};
 
 engine::Routine SaveLoop() {
     for (;;) {
@@ -94,7 +81,9 @@ void NativeDataManager::EnsureSaveLoop() {
     CoroutineTools* tools = CoroutineTools::Instance();
     if (tools == nullptr) return;
     tools->StartCoroutine(SaveLoop());
-    host = tools->gameObject()->AddComponent<NativeDataFlush>();
+    auto* flush = tools->gameObject()->AddComponent<SaveOnLeave>();
+    flush->SetAction([] { NativeDataManager::FlushPendingSaves(); });
+    host = flush;
     isInit() = true;
 }
 

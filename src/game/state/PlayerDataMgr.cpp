@@ -16,6 +16,7 @@
 #include "framework/core/events/CoinChangeEvent.h"
 #include "framework/storage/FileTools.h"
 #include "framework/storage/NativeDataManager.h"
+#include "framework/storage/SaveOnLeave.h"
 #include "framework/storage/SerializeTools.h"
 #include "game/content/OneTypesLevelConfig.h"
 #include "game/modes/ChallengeGameProgress.h"
@@ -39,20 +40,6 @@ engine::Task<void> WaitFrames(std::function<bool()> done) {
         co_await nextFrame.task();
     }
 }
-
-// Writes the player record again when the app loses focus, pauses or quits while its last save
-// failed, so a change made while the data folder could not be written reaches the disk once it can.
-class PlayerDataFlush : public engine::Component {
-protected:
-    void OnApplicationFocus(bool hasFocus) override {
-        if (!hasFocus) PlayerDataMgr::Instance().SaveIfUnsaved();
-    }
-    void OnApplicationPause(bool paused) override {
-        if (paused) PlayerDataMgr::Instance().SaveIfUnsaved();
-    }
-    void OnApplicationQuit() override { PlayerDataMgr::Instance().SaveIfUnsaved(); }
-    void OnDestroy() override { PlayerDataMgr::Instance().SaveIfUnsaved(); }
-};
 
 }  // namespace
 
@@ -120,7 +107,10 @@ void PlayerDataMgr::EnsureFlushHook() {
     if (flushHook_) return;
     CoroutineTools* tools = CoroutineTools::Instance();
     if (tools == nullptr) return;
-    flushHook_ = tools->gameObject()->AddComponent<PlayerDataFlush>();
+    // A component only the first failed save adds, so runs whose saves succeed carry none.
+    auto* flush = tools->gameObject()->AddComponent<SaveOnLeave>();
+    flush->SetAction([] { PlayerDataMgr::Instance().SaveIfUnsaved(); });
+    flushHook_ = flush;
 }
 
 PlayerThisTypeLevelData* PlayerDataMgr::FindType(ELevelType type) {

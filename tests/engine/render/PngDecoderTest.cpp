@@ -105,7 +105,7 @@ std::string EncodePng(const PngSpec& spec, std::vector<std::vector<png_byte>>& r
     return out;
 }
 
-// Varied samples for every row of the spec: each byte a different mix of x and y.
+// Varied samples for every pixel layout: each byte a different mix of x and y.
 std::vector<std::vector<png_byte>> NoiseRows(const PngSpec& spec) {
     const int channels = spec.colorType == PNG_COLOR_TYPE_PALETTE ? 1
                          : spec.colorType == PNG_COLOR_TYPE_GRAY  ? 1
