@@ -136,22 +136,21 @@ public:
     }
 
 private:
-    // A floating field: any finite number its type holds (the JSON has no infinities); anything
-    // else is reported and leaves `out` as it was.
+    // A floating field: taken when the JSON is a number its type holds; anything else is reported
+    // and the field keeps its value.
     template <typename N>
-    bool ReadFloat(std::string_view name, const nlohmann::json& j, N& out) const {
-        if (!j.is_number()) {
-            ReportBadField(name, "is not a number: " + j.dump());
-            return false;
+    void ReadFloat(std::string_view name, const nlohmann::json& j, N& out) const {
+        switch (ReadJsonFloat(j, out)) {
+            case JsonNumberFit::Fits:
+                return;
+            case JsonNumberFit::NotANumber:
+                ReportBadField(name, "is not a number: " + j.dump());
+                return;
+            case JsonNumberFit::NotWhole:
+            case JsonNumberFit::OutOfRange:
+                ReportBadField(name, "is out of range: " + j.dump());
+                return;
         }
-        const double d = j.template get<double>();
-        const bool fits = !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<N>::max());
-        if (fits) {
-            out = static_cast<N>(d);
-        } else {
-            ReportBadField(name, "is out of range: " + j.dump());
-        }
-        return fits;
     }
 
     // An integer or enumeration field: taken only when the JSON is a whole number its type holds;
@@ -161,16 +160,16 @@ private:
         using I = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
         I n{};
         switch (ReadJsonInteger(j, n)) {
-            case JsonIntegerFit::Fits:
+            case JsonNumberFit::Fits:
                 value = static_cast<V>(n);
                 return;
-            case JsonIntegerFit::NotWhole:
+            case JsonNumberFit::NotWhole:
                 ReportBadField(name, "is not a whole number: " + j.dump());
                 return;
-            case JsonIntegerFit::OutOfRange:
+            case JsonNumberFit::OutOfRange:
                 ReportBadField(name, "is out of range: " + j.dump());
                 return;
-            case JsonIntegerFit::NotANumber:
+            case JsonNumberFit::NotANumber:
                 ReportBadField(name, std::string("has the wrong form: expected a number, found ") + j.type_name());
                 return;
         }

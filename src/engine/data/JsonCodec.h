@@ -323,22 +323,25 @@ void Read(const Json& j, T& value, const Options& opt, const std::string& path) 
         value = static_cast<T>(n);
     } else if constexpr (std::is_integral_v<T>) {
         switch (ReadJsonInteger(j, value)) {
-            case JsonIntegerFit::Fits:
+            case JsonNumberFit::Fits:
                 break;
-            case JsonIntegerFit::NotWhole:
+            case JsonNumberFit::NotWhole:
                 Fail(path, "expected a whole number, found " + j.dump());
-            case JsonIntegerFit::OutOfRange:
+            case JsonNumberFit::OutOfRange:
                 Fail(path, "number out of range: " + j.dump());
-            case JsonIntegerFit::NotANumber:
+            case JsonNumberFit::NotANumber:
                 Fail(path, "expected a number, found " + DescribeType(j));
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) Fail(path, "expected a number, found " + DescribeType(j));
-        const double d = j.template get<double>();
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
-            Fail(path, "number out of range: " + j.dump());
+        switch (ReadJsonFloat(j, value)) {
+            case JsonNumberFit::Fits:
+                break;
+            case JsonNumberFit::NotANumber:
+                Fail(path, "expected a number, found " + DescribeType(j));
+            case JsonNumberFit::NotWhole:
+            case JsonNumberFit::OutOfRange:
+                Fail(path, "number out of range: " + j.dump());
         }
-        value = static_cast<T>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_string()) {
             value = j.template get<std::string>();

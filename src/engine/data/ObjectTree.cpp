@@ -95,7 +95,7 @@ public:
             Object* target = nullptr;
             if (p.ref.is_object() && p.ref.contains("external") && externals_ != nullptr) {
                 std::size_t index = 0;
-                if (ReadJsonInteger(p.ref["external"], index) == JsonIntegerFit::Fits &&
+                if (ReadJsonInteger(p.ref["external"], index) == JsonNumberFit::Fits &&
                     index < externals_->size()) {
                     target = (*externals_)[index].get();
                 }
@@ -172,7 +172,7 @@ GameObject* BuildNode(const json& node, GameObject* parent, ReadRefs& refs, std:
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) go->SetTag(it->get<std::string>());
     if (auto it = node.find("layer"); it != node.end()) {
         int layer = 0;
-        if (ReadJsonInteger(*it, layer) == JsonIntegerFit::Fits) go->SetLayer(layer);
+        if (ReadJsonInteger(*it, layer) == JsonNumberFit::Fits) go->SetLayer(layer);
     }
 
     const auto& registry = ComponentRegistry::Instance();

@@ -73,7 +73,7 @@ engine::Task<bool> RemoteConfigService::FetchAsync(std::int64_t cacheExpirationS
             std::int64_t fetchedAt = 0;
             const auto stamp = cached->find("fetchedAt");
             const bool stamped = stamp != cached->end() &&
-                                 engine::ReadJsonInteger(*stamp, fetchedAt) == engine::JsonIntegerFit::Fits &&
+                                 engine::ReadJsonInteger(*stamp, fetchedAt) == engine::JsonNumberFit::Fits &&
                                  fetchedAt <= now;
             if (stamped && now - fetchedAt < cacheExpirationSeconds && (*cached)["values"].is_object()) {
                 engine::OrderedMap<std::string, std::string> values;
