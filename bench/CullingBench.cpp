@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleErrors.h"
+
 #include "engine/content/ArchiveSprites.h"
 #include "engine/content/AssetBundle.h"
 #include "engine/content/ContentCatalog.h"
@@ -103,27 +105,6 @@ constexpr float kPictureH = 69.6f;
 // The views a BM_Frame row draws, spread evenly along the pan.
 constexpr int kFrameViews = 24;
 
-// Console errors written while it lives.
-class ErrorWatch {
-public:
-    ErrorWatch()
-        : sink_(engine::Console::AddSink([this](const engine::ConsoleLine& line) {
-              if (line.level == engine::LogLevel::Error && first_.empty()) first_ = line.text;
-          })) {}
-    ~ErrorWatch() { engine::Console::RemoveSink(sink_); }
-    ErrorWatch(const ErrorWatch&) = delete;
-    ErrorWatch& operator=(const ErrorWatch&) = delete;
-    void ThrowIfAny() const {
-        if (!first_.empty()) throw std::runtime_error("an error was logged: " + first_);
-    }
-
-private:
-    // The console sink's id.
-    std::size_t sink_;
-    // The first error line; empty while none came (set on the main thread during set-up).
-    std::string first_;
-};
-
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream out;
@@ -167,7 +148,7 @@ struct OceanWorld {
         engine::RegisterEngineComponents();
         ph::Map::InteractionItem::Register();
         engine::ArchiveSprites::Install();
-        ErrorWatch errors;
+        bench_support::ConsoleErrors errors;
 
         map = OpenOrThrow(ph::PackagePictureConfig::GetPackageAssetPath(kMapID, "MapAsset"));
         scene = OpenOrThrow(ph::PackagePictureConfig::GetPackageAssetPath(kMapID, "SceneAsset"));

@@ -72,6 +72,8 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleErrors.h"
+
 #include "engine/async/Task.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/content/Addressables.h"
@@ -190,35 +192,6 @@ std::vector<Png> ReadPngs(const fs::path& archive) {
     }
     return pngs;
 }
-
-// Console errors written while a run goes, from any thread.
-class ErrorWatch {
-public:
-    ErrorWatch() {
-        sink_ = engine::Console::AddSink([this](const engine::ConsoleLine& line) {
-            if (line.level != engine::LogLevel::Error) return;
-            std::lock_guard lock(mutex_);
-            if (first_.empty()) first_ = line.text;
-        });
-    }
-    ~ErrorWatch() { engine::Console::RemoveSink(sink_); }
-    ErrorWatch(const ErrorWatch&) = delete;
-    ErrorWatch& operator=(const ErrorWatch&) = delete;
-
-    // Throws with the first error written since this watch began.
-    void ThrowIfAny() const {
-        std::lock_guard lock(mutex_);
-        if (!first_.empty()) throw std::runtime_error("the load logged an error: " + first_);
-    }
-
-private:
-    // The console sink's id.
-    std::size_t sink_ = 0;
-    // Guards first_ (sinks run on the thread that writes).
-    mutable std::mutex mutex_;
-    // The first error line; empty while none came.
-    std::string first_;
-};
 
 // A fresh engine world drawing every frame into a 1080 x 1920 off-screen target, with the game's
 // component types and the archive sprite keys the picture's scene and templates use.
@@ -477,7 +450,7 @@ Figures MeasureOnce(const PictureFiles& files, const std::vector<Png>& pngs, con
     {  // Run 1: the whole load, uploads included.
         malloc_trim(0);  // every run starts with the heap freed before it given back
         World world;
-        ErrorWatch errors;
+        bench_support::ConsoleErrors errors;
         LoadRun run = RunLoad(world, files);
         const auto textures = world.DrawnTextures();
         const Clock::time_point uploads = Clock::now();
@@ -493,7 +466,7 @@ Figures MeasureOnce(const PictureFiles& files, const std::vector<Png>& pngs, con
 
     {  // Run 2: the load as the game shows it, its memory, the first frame and steady frames.
         World world;
-        ErrorWatch errors;
+        bench_support::ConsoleErrors errors;
         peakResetWorks = ResetPeak() && peakResetWorks;
         const std::size_t before = StatusBytes("VmRSS");
         const LoadRun run = RunLoad(world, files);
