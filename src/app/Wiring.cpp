@@ -8,7 +8,7 @@
 #include "framework/core/GameLaunch.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/input/GameTouchManager.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 
 namespace ph::app {
