@@ -47,7 +47,7 @@ float Screen::dpi() {
 }
 
 void Screen::SetDpi(float dpi) {
-    gDpi.store(dpi > 0 ? dpi : 160);
+    gDpi.store(dpi >= 0 ? dpi : 160);
 }
 
 }  // namespace engine
