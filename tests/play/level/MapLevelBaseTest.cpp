@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <ostream>
 
 #include "engine/render/SpriteRenderer.h"
 #include "framework/views/DialogView.h"
@@ -71,6 +71,7 @@ struct FileCheckCase {
     bool mapMissing, sceneMissing, adapterMissing;
     bool failsTheCheck;
 };
+void PrintTo(const FileCheckCase& c, std::ostream* os) { *os << c.name; }
 
 class MapLevelBaseFileCheckTest : public MapLevelBaseTest, public testing::WithParamInterface<FileCheckCase> {};
 
@@ -172,6 +173,7 @@ struct MissingMapDataCase {
     bool mapPkg;
     bool deleted;
 };
+void PrintTo(const MissingMapDataCase& c, std::ostream* os) { *os << c.name; }
 
 class MapLevelBaseMissingMapDataTest : public MapLevelBaseTest, public testing::WithParamInterface<MissingMapDataCase> {};
 
@@ -245,6 +247,7 @@ struct HookCase {
     const char* message;
     const char* crashLine;
 };
+void PrintTo(const HookCase& c, std::ostream* os) { *os << c.hook; }
 
 class MapLevelBaseHookTest : public MapLevelBaseTest, public testing::WithParamInterface<HookCase> {};
 
