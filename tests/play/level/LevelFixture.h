@@ -21,10 +21,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/async/WorkerPool.h"
+#include "engine/content/ArchiveSprites.h"
 #include "engine/core/Application.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteResolver.h"
 #include "engine/scenes/SceneManager.h"
 #include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/NetworkTools.h"
@@ -130,6 +132,8 @@ class LevelFixture : public views_test::ViewsFixture {
 protected:
     LevelFixture() {
         Map::InteractionItem::Register();
+        // Scenes and templates inside the pictures' archives name their sprites by archive.
+        engine::ArchiveSprites::Install();
         Map::LevelManager::Register();
         GameTouchManager::Register();
         EffecrManager::Register();
@@ -167,6 +171,7 @@ protected:
         EXPECT_EQ(EffecrManager::Instance(), effect);
     }
     ~LevelFixture() override {
+        engine::SpriteResolver::Set({});
         NetworkTools::ResetForTests();
         AssetBundleMgr::UnloadAllAssetBundles();
         FirebaseUtil::ResetForTests();
