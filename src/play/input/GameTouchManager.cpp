@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -41,9 +42,9 @@ constexpr const char* kCloudMaskTag = "CloudMask";
 engine::Vector3 ToScreen(engine::Vector2 p) { return {p.x, p.y, 0}; }
 
 // The primary pointer's touch on this frame, when there is one.
-const engine::Touch* FirstTouch() {
-    if (engine::Input::touchCount() == 0) return nullptr;
-    return &engine::Input::touches().front();
+std::optional<engine::Touch> FirstTouch() {
+    if (engine::Input::touchCount() == 0) return std::nullopt;
+    return engine::Input::touches().front();
 }
 
 }  // namespace
@@ -95,8 +96,8 @@ void GameTouchManager::Update() {
 void GameTouchManager::TouchUpdate() {
     // 1. A touch begins: the item bar's tip and the found-item label hide.
     touchCount = engine::Input::touchCount();
-    const engine::Touch* first = FirstTouch();
-    if (first != nullptr && first->phase == engine::TouchPhase::Began) {
+    const std::optional<engine::Touch> first = FirstTouch();
+    if (first && first->phase == engine::TouchPhase::Began) {
         EventMgr::Instance().Raise(ResetLevelBottomItemTip{});
         EventMgr::Instance().Raise(ResetSuccessLabelEvent{});
         if (IsScaleOPRaiseEvent && IsTouchScaleOPRaiseEvent) EventMgr::Instance().Raise(EventTouchScale{});
@@ -107,8 +108,11 @@ void GameTouchManager::TouchUpdate() {
     deferred.swap(actions);
     for (auto& action : deferred) action();
 
+    // The pointer's place over the user interface does not change within the frame.
+    const bool overUI = IsOverUIObject();
+
     // 3. Tap timing.
-    if (IsOverUIObject()) {
+    if (overUI) {
         time = 0;
     } else if (touchCount == 1) {
         MinTime = engine::Time::deltaTime();
@@ -128,12 +132,12 @@ void GameTouchManager::TouchUpdate() {
     if (touchCount == 0) isDowUI = false;
     if (touchCount == 1) {
         if (isDowUI) return;
-        if (IsOverUIObject()) {
+        if (overUI) {
             isDowUI = true;
             return;
         }
     }
-    if (IsOverUIObject()) return;
+    if (overUI) return;
 
     // 6. One finger that moved drags the picture.
     if (touchCount == 1 && first->phase == engine::TouchPhase::Moved) Pan(first->deltaPosition);
@@ -274,8 +278,8 @@ void GameTouchManager::JudgeIsClicked(engine::Vector2 pos) {
 
 void GameTouchManager::Raycast() {
     if (HaveUIMask || isMove) return;
-    const engine::Touch* first = FirstTouch();
-    if (first == nullptr || first->phase != engine::TouchPhase::Ended) return;
+    const std::optional<engine::Touch> first = FirstTouch();
+    if (!first || first->phase != engine::TouchPhase::Ended) return;
     engine::Camera* camera = mainCamera.get();
     if (camera == nullptr) return;
     const engine::RaycastHit hit = engine::Physics::SphereCast(camera->ScreenPointToRay(ToScreen(first->position)), radius);
@@ -303,8 +307,8 @@ engine::Vector3 GameTouchManager::JudgeWhetherCameraIsOut(engine::Vector3 endPos
 }
 
 bool GameTouchManager::IsOverUIObject() const {
-    const engine::Touch* first = FirstTouch();
-    const engine::Vector2 pointer = first != nullptr ? first->position : engine::Input::mousePosition();
+    const std::optional<engine::Touch> first = FirstTouch();
+    const engine::Vector2 pointer = first ? first->position : engine::Input::mousePosition();
     return !engine::EventSystem::Current().RaycastAll(pointer).empty();
 }
 
