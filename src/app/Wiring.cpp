@@ -7,12 +7,14 @@
 #include "framework/config/GameConfig.h"
 #include "framework/core/GameLaunch.h"
 #include "play/level/InteractionItem.h"
+#include "screens/home/BackgroundView.h"
 
 namespace ph::app {
 
 void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     RegisterFrameworkComponents();
     Map::InteractionItem::Register();
+    BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
