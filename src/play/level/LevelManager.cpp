@@ -221,21 +221,23 @@ Map::MapLevelFindIt* LevelManager::MapLevelFindIt() {
 // The match, events and challenge level classes do not exist yet, so any current level is of
 // another mode: the mismatch, then the missing level. Each becomes a cast like the find-it one.
 
+void LevelManager::ReportNoLevelOfMode(const char* mismatchText, const char* missingText) const {
+    if (currentMapBase) ReportMismatch(mismatchText);
+    ReportMissing(missingText);
+}
+
 Map::MapLevelMatch* LevelManager::MapLevelMatch() {
-    if (currentMapBase) ReportMismatch("request MapLevelMatch as fail");
-    ReportMissing("request MapLevelMatch currentMapBase is null");
+    ReportNoLevelOfMode("request MapLevelMatch as fail", "request MapLevelMatch currentMapBase is null");
     return nullptr;
 }
 
 Map::MapLevelEvents* LevelManager::MapLevelEvents() {
-    if (currentMapBase) ReportMismatch("request MapLevelEvents as fail");
-    ReportMissing("request MapLevelEvents currentMapBase is null");
+    ReportNoLevelOfMode("request MapLevelEvents as fail", "request MapLevelEvents currentMapBase is null");
     return nullptr;
 }
 
 Map::MapLevelChallenge* LevelManager::MapLevelChallenge() {
-    if (currentMapBase) ReportMismatch("request MapLevelChallenge as fail");
-    ReportMissing("request MapLevelChallenge currentMapBase is null");
+    ReportNoLevelOfMode("request MapLevelChallenge as fail", "request MapLevelChallenge currentMapBase is null");
     return nullptr;
 }
 

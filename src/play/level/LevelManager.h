@@ -184,6 +184,9 @@ private:
     static void ReportMissing(const char* missingText);
     // Reports a typed access whose current level is of another mode.
     static void ReportMismatch(const char* mismatchText);
+    // Reports a typed access to a mode that has no level class yet: a mismatch when there is a
+    // current level, then the missing level.
+    void ReportNoLevelOfMode(const char* mismatchText, const char* missingText) const;
 
     // Loads and unloads waiting for the running one.
     std::deque<Queued> queue_;

@@ -93,6 +93,7 @@ struct PreCacheCase {
     std::vector<std::string> findItPictures;  // find-it pictures asked for (MapAssetMgr's table)
     std::vector<std::string> matchPictures;   // match pictures asked for
     std::size_t files;                        // downloads queued
+    const char* level;                        // the level number of the level start ("" for none)
 };
 void PrintTo(const PreCacheCase& c, std::ostream* os) { *os << c.name; }
 
@@ -117,18 +118,26 @@ TEST_P(LevelManagerPreCacheTest, CachesTheNextPictureOfItsKind) {
     EXPECT_EQ(match, c.matchPictures);
     EXPECT_EQ(NetworkTools::WaitingCount(), c.files);
     EXPECT_EQ(effect->ShowEffectCount(), 1);
+    // The level start carries the 1-based position in the level's own catalogue.
+    const auto starts = AnalyticsCalls("LevelStart");
+    if (*c.level == '\0') {
+        EXPECT_TRUE(starts.empty());
+    } else {
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0][2], c.level);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelManagerPreCacheTest,
     testing::Values(
         // The next find-it picture (all four files); the match form of reef is the last: none.
-        PreCacheCase{"FindItFirst", "reef", GameType::FindIt, {"dune"}, {}, 4},
+        PreCacheCase{"FindItFirst", "reef", GameType::FindIt, {"dune"}, {}, 4, "1"},
         // The last find-it picture: none; dune has no match level, so the first one's adapter and positions.
-        PreCacheCase{"FindItLastWithoutMatch", "dune", GameType::FindIt, {}, {"kelp"}, 2},
-        PreCacheCase{"MatchFirst", "kelp", GameType::Match, {}, {"reef"}, 4},
-        PreCacheCase{"MatchLast", "reef", GameType::Match, {}, {}, 0},
-        PreCacheCase{"Challenge", "reef", GameType::Challenge, {}, {}, 0}),
+        PreCacheCase{"FindItLastWithoutMatch", "dune", GameType::FindIt, {}, {"kelp"}, 2, "2"},
+        PreCacheCase{"MatchFirst", "kelp", GameType::Match, {}, {"reef"}, 4, "1"},
+        PreCacheCase{"MatchLast", "reef", GameType::Match, {}, {}, 0, "2"},
+        PreCacheCase{"Challenge", "reef", GameType::Challenge, {}, {}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagerTest, UnloadingWithoutACurrentLevelRunsNothing) {

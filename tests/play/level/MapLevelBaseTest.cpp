@@ -320,6 +320,18 @@ TEST_F(MapLevelBaseTest, TheDelayedCloseClosesTheLoadingViewAndTheHudOpensHomeAn
     EXPECT_FALSE(mgr->IsViewShow<DialogView>());
 }
 
+TEST_F(MapLevelBaseTest, WithoutALevelHudShownTheDelayedCloseStillOpensHome) {
+    auto level = MakeLevel(WritePicture(Downloads(), "reef"));
+    fs::remove(level->MapAssetBundlePath());
+    int homes = 0;
+    levels->failCloseHooks.showHome = [&] { ++homes; };
+    console.ExpectError(Failure(ErrorType::FileIsNotExists, "file exists is false"));
+    level->LoadLevel({}, {});
+    Step(0.1f, 12);
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(ToastText(), "Load Level Failed!!");
+}
+
 TEST_F(MapLevelBaseTest, SetOrderFollowsTheRunningMinimumFromZero) {
     struct Case {
         std::vector<int> orders;
