@@ -134,7 +134,8 @@ public:
     // --- Finds from tapped scene items, passed to the current mode; nothing without one ---
 
     void FindItem(engine::Transform* transform1);
-    void FindAnimationItem(engine::Transform* transform1, const std::string& name, engine::Transform* prefabTransform);
+    void FindAnimationItem(engine::Transform* transform1, const std::string& name,
+                           engine::Transform* prefabTransform);
     void FindBalloonItem(engine::Transform* transform1);
     void FindItem_Match(engine::Transform* _transform);
     void FindItem_Events(engine::Transform* _transform);

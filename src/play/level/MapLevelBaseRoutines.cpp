@@ -82,7 +82,8 @@ engine::Routine UnloadPictureScenes() {
 std::shared_ptr<engine::AssetBundle> HoldArchive(const ArchiveKind& kind, const std::string& path,
                                                  std::shared_ptr<engine::AssetBundle> loaded) {
     if (!loaded) {
-        GameLog::LogError(kind.errorLineHasPath ? "Failed to load AssetBundle!" + path : std::string("Failed to load AssetBundle!"));
+        GameLog::LogError(kind.errorLineHasPath ? "Failed to load AssetBundle!" + path
+                                                : std::string("Failed to load AssetBundle!"));
         FirebaseUtil::CrashReportLog("Failed to load AssetBundle!" + path);
         try {
             loaded = engine::AssetBundle::LoadFromFile(path).bundle;
@@ -121,7 +122,8 @@ engine::Routine MapLevelBase::LoadAssetBundlesRoutine(std::shared_ptr<MapLevelBa
                                            std::pair{&adapterPath, adapterExists}}) {
             if (!exists) details = details + "\n" + *path + " Exists :False";
         }
-        level.LoadFail(MapLevelBaseLoadError(ErrorType::FileIsNotExists, "file exists is false", level.GetInformation(details)));
+        level.LoadFail(MapLevelBaseLoadError(ErrorType::FileIsNotExists, "file exists is false",
+                                             level.GetInformation(details)));
         co_return;
     }
 
@@ -135,10 +137,11 @@ engine::Routine MapLevelBase::LoadAssetBundlesRoutine(std::shared_ptr<MapLevelBa
     std::vector<ArchiveLoad> archives;
     archives.push_back({&kMapArchive, mapPath, level.mapAssetBundleIsPkg, &level.currentMapAssetBundle,
                         engine::AssetBundle::LoadFromFileAsync(mapPath)});
-    archives.push_back({&kAdapterArchive, adapterPath, level.adapterAssetBundleIsPkg, &level.currentAdapterAssetBundle,
+    archives.push_back({&kAdapterArchive, adapterPath, level.adapterAssetBundleIsPkg,
+                        &level.currentAdapterAssetBundle,
                         engine::AssetBundle::LoadFromFileAsync(adapterPath)});
-    archives.push_back({&kSceneArchive, scenePath, level.sceneAssetBundleIsPkg, &level.currentSceneAssetBundle,
-                        engine::AssetBundle::LoadFromFileAsync(scenePath)});
+    archives.push_back({&kSceneArchive, scenePath, level.sceneAssetBundleIsPkg,
+                        &level.currentSceneAssetBundle, engine::AssetBundle::LoadFromFileAsync(scenePath)});
     for (ArchiveLoad& archive : archives) {
         std::shared_ptr<engine::AssetBundle> loaded;
         try {
@@ -157,7 +160,8 @@ engine::Routine MapLevelBase::LoadAssetBundlesRoutine(std::shared_ptr<MapLevelBa
         level.DropArchive(archive.path, archive.isPkg);
     }
     if (!details.empty()) {
-        level.LoadFail(MapLevelBaseLoadError(ErrorType::AssetBundleLoadFail, "Asset Bundle Load Fail", level.GetInformation(details)));
+        level.LoadFail(MapLevelBaseLoadError(ErrorType::AssetBundleLoadFail, "Asset Bundle Load Fail",
+                                             level.GetInformation(details)));
         co_return;
     }
 
