@@ -1,5 +1,7 @@
 #include "services/analytics/Analytics.h"
 
+#include <cmath>
+
 namespace ph {
 namespace {
 
@@ -29,6 +31,17 @@ void Analytics::EarnVirtualCurrency(const std::string& name, int value, const st
 
 void Analytics::SpendVirtualCurrency(const std::string& name, int value, const std::string& category, int balance) {
     Calls().push_back({"SpendVirtualCurrency", {name, std::to_string(value), category, std::to_string(balance)}});
+}
+
+void Analytics::LevelStart(const std::string& mapID, GameType type, int level, bool isReplay, bool isContinue) {
+    Calls().push_back({"LevelStart",
+                       {mapID, std::to_string(static_cast<int>(type)), std::to_string(level), isReplay ? "true" : "false",
+                        isContinue ? "true" : "false"}});
+}
+
+void Analytics::LevelLoading(GameType gameType, const std::string& levelID, float duration) {
+    const long long milliseconds = std::llround(static_cast<double>(duration) * 1000.0);
+    Calls().push_back({"LevelLoading", {std::to_string(static_cast<int>(gameType)), levelID, std::to_string(milliseconds)}});
 }
 
 const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls(); }

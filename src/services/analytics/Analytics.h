@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/GameType.h"
+
 namespace ph {
 
 class Analytics {
@@ -21,6 +23,12 @@ public:
                                     const std::string& item_category, int balance);
     static void SpendVirtualCurrency(const std::string& virtual_currency_name, int value,
                                      const std::string& item_category, int balance);
+
+    // The level-start event: map id, level kind (its number), level number, and "replay" and
+    // "continue" as "true"/"false".
+    static void LevelStart(const std::string& mapID, GameType type, int level, bool isReplay, bool isContinue);
+    // "level_loading": level kind (its number), level id and the duration in whole milliseconds.
+    static void LevelLoading(GameType gameType, const std::string& levelID, float duration);
 
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
