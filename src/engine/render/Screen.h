@@ -9,6 +9,14 @@
 
 namespace engine {
 
+// Values of Screen::sleepTimeout.
+struct SleepTimeout {
+    // The screen never dims or sleeps while the game runs.
+    static constexpr int NeverSleep = -1;
+    // The system's own setting decides.
+    static constexpr int SystemSetting = -2;
+};
+
 class Screen {
 public:
     static int width();
@@ -27,6 +35,13 @@ public:
     static float dpi();
     // A negative value goes back to 160.
     static void SetDpi(float dpi);
+
+    // How long the device may sit idle before the screen sleeps: SleepTimeout::NeverSleep, or
+    // SleepTimeout::SystemSetting (the default). A window applies it at its next frame (NeverSleep
+    // keeps the screen saver off, anything else lets the system decide); headless runs only keep
+    // the value.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ protected:
     }
     int Clouds() const {
         int n = 0;
-        for (int i = 0; i < touch->transform()->childCount(); ++i) n += touch->transform()->GetChild(i)->name() == "Cloud(Clone)";
+        for (int i = 0; i < touch->transform()->childCount(); ++i)
+            n += touch->transform()->GetChild(i)->name() == "Cloud(Clone)";
         return n;
     }
 
@@ -46,7 +47,8 @@ TEST_F(GameTouchManagerAreaTest, BothFormsSetTheSameRectangleReachingTheBottomSp
     struct Case {
         engine::Vector2 lb, tr;
     };
-    for (const Case& c : {Case{{0, 0}, {42, 69.6f}}, Case{{10.5f, 17.4f}, {31.5f, 52.2f}}, Case{{-3, -2}, {1, 1}}}) {
+    for (const Case& c :
+         {Case{{0, 0}, {42, 69.6f}}, Case{{10.5f, 17.4f}, {31.5f, 52.2f}}, Case{{-3, -2}, {1, 1}}}) {
         touch->SetArea(c.lb, c.tr);
         const engine::Vector2 lb = touch->WorldPointLeftBottom(), tr = touch->WorldPointTopRight();
         EXPECT_EQ(lb, engine::Vector2(c.lb.x, c.lb.y - 6));

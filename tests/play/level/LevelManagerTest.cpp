@@ -18,7 +18,8 @@ namespace {
 class LevelManagerTest : public LevelFixture {
 protected:
     // A catalogue of the type with the pictures in order, put in the global data's cache.
-    static std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type, const std::vector<std::string>& ids) {
+    static std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type,
+                                                          const std::vector<std::string>& ids) {
         auto catalogue = std::make_shared<OneTypesLevelConfig>();
         catalogue->levelsType = type;
         catalogue->url_base = "http://127.0.0.1:9";
@@ -42,8 +43,8 @@ protected:
     }
 
     // Loads through the manager and runs frames until nothing runs.
-    void LoadAndSettle(const std::shared_ptr<Map::MapLevelBase>& level, Map::LevelManager::Action complete = {},
-                       Map::LevelManager::Action fail = {}) {
+    void LoadAndSettle(const std::shared_ptr<Map::MapLevelBase>& level,
+                       Map::LevelManager::Action complete = {}, Map::LevelManager::Action fail = {}) {
         levels->LoadLevel(level, std::move(complete), std::move(fail));
         ASSERT_TRUE(Settle());
     }
@@ -61,9 +62,11 @@ TEST_F(LevelManagerTest, AFindItLoadMarksItsEntryOpenedAtOnceAndRecordsTheLevel)
         fs::remove(level->MapAssetBundlePath());  // the load fails later; the marking happens first
         console.ExpectError("file exists is false");
         levels->LoadLevel(level, {}, {});
-        PlayerThisTypeLevelData& progress = PlayerDataMgr::Instance().GetPlayerThisTypeLevelData(ELevelType::Find_It);
+        PlayerThisTypeLevelData& progress =
+            PlayerDataMgr::Instance().GetPlayerThisTypeLevelData(ELevelType::Find_It);
         std::vector<bool> opened;
-        for (int i = 0; i < progress.LevelCount(); ++i) opened.push_back(progress.GetPlayerLevelData(i)->isOpened);
+        for (int i = 0; i < progress.LevelCount(); ++i)
+            opened.push_back(progress.GetPlayerLevelData(i)->isOpened);
         EXPECT_EQ(opened, c.opened) << c.mapID;
         ASSERT_TRUE(Settle());
     }
@@ -93,8 +96,11 @@ struct PreCacheCase {
     std::vector<std::string> findItPictures;  // find-it pictures asked for (MapAssetMgr's table)
     std::vector<std::string> matchPictures;   // match pictures asked for
     std::size_t files;                        // downloads queued
+    const char* level;                        // the level number of the level start ("" for none)
 };
-void PrintTo(const PreCacheCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PreCacheCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelManagerPreCacheTest : public LevelManagerTest, public testing::WithParamInterface<PreCacheCase> {};
 
@@ -117,18 +123,26 @@ TEST_P(LevelManagerPreCacheTest, CachesTheNextPictureOfItsKind) {
     EXPECT_EQ(match, c.matchPictures);
     EXPECT_EQ(NetworkTools::WaitingCount(), c.files);
     EXPECT_EQ(effect->ShowEffectCount(), 1);
+    // The level start carries the 1-based position in the level's own catalogue.
+    const auto starts = AnalyticsCalls("LevelStart");
+    if (*c.level == '\0') {
+        EXPECT_TRUE(starts.empty());
+    } else {
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0][2], c.level);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelManagerPreCacheTest,
     testing::Values(
         // The next find-it picture (all four files); the match form of reef is the last: none.
-        PreCacheCase{"FindItFirst", "reef", GameType::FindIt, {"dune"}, {}, 4},
+        PreCacheCase{"FindItFirst", "reef", GameType::FindIt, {"dune"}, {}, 4, "1"},
         // The last find-it picture: none; dune has no match level, so the first one's adapter and positions.
-        PreCacheCase{"FindItLastWithoutMatch", "dune", GameType::FindIt, {}, {"kelp"}, 2},
-        PreCacheCase{"MatchFirst", "kelp", GameType::Match, {}, {"reef"}, 4},
-        PreCacheCase{"MatchLast", "reef", GameType::Match, {}, {}, 0},
-        PreCacheCase{"Challenge", "reef", GameType::Challenge, {}, {}, 0}),
+        PreCacheCase{"FindItLastWithoutMatch", "dune", GameType::FindIt, {}, {"kelp"}, 2, "2"},
+        PreCacheCase{"MatchFirst", "kelp", GameType::Match, {}, {"reef"}, 4, "1"},
+        PreCacheCase{"MatchLast", "reef", GameType::Match, {}, {}, 0, "2"},
+        PreCacheCase{"Challenge", "reef", GameType::Challenge, {}, {}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagerTest, UnloadingWithoutACurrentLevelRunsNothing) {
@@ -205,7 +219,8 @@ TEST_F(LevelManagerTest, AFailureWhileAnotherLevelUnloadsTakesNothingFromTheLeve
     auto moor = MakeLevel(WritePicture(Downloads(), "moor"));
     std::vector<std::string> order;
     levels->UnLoadCurrentLevel([&] { order.push_back("unloaded reef"); });
-    levels->LoadLevel(dune, [&] { order.push_back("loaded dune"); }, [&] { order.push_back("dune failed"); });
+    levels->LoadLevel(
+        dune, [&] { order.push_back("loaded dune"); }, [&] { order.push_back("dune failed"); });
     levels->LoadLevel(moor, [&] { order.push_back("loaded moor"); }, {});
     console.ExpectError("Failed to load AssetBundle!" + broken.adapter.string());
     console.ExpectError("Asset Bundle Load Fail");
@@ -258,16 +273,18 @@ TEST_F(LevelManagerTest, TypedAccessReportsAMismatchAndAMissingLevelWithTheirTex
             console.ExpectError(std::string("request ") + a.name + " currentMapBase is null");
             console.ExpectError("currentMapBase is null");
             EXPECT_EQ(a.get(*levels), nullptr) << a.name;
-            EXPECT_EQ(CrashLog(), withLevel ? std::vector<std::string>{std::string("request ") + a.name + " as fail"}
-                                            : std::vector<std::string>{})
+            EXPECT_EQ(CrashLog(),
+                      withLevel ? std::vector<std::string>{std::string("request ") + a.name + " as fail"}
+                                : std::vector<std::string>{})
                 << a.name;
-            EXPECT_EQ(CrashReports(), std::vector<std::string>{std::string("request ") + a.name + " currentMapBase is null"});
+            EXPECT_EQ(CrashReports(),
+                      std::vector<std::string>{std::string("request ") + a.name + " currentMapBase is null"});
         }
     }
     // A find-it level is found as one, with no report.
     auto findIt = std::make_shared<Map::MapLevelFindIt>("reef", files.map.string(), files.adapter.string(),
-                                                        files.scene.string(), files.positions.string(), false, false,
-                                                        false, false);
+                                                        files.scene.string(), files.positions.string(), false,
+                                                        false, false, false);
     levels->currentMapBase = findIt;
     sdk::cloud::CrashReporter::Instance().Clear();
     EXPECT_EQ(levels->MapLevelFindIt(), findIt.get());

@@ -75,8 +75,9 @@ TEST_F(LevelUnloadTest, FailingHooksAndCompletionAreReportedAndTheUnloadStillEnd
         throw std::runtime_error("the completion broke");
     });
     ASSERT_TRUE(RunUntil([&] { return ran; }));
-    EXPECT_EQ(CrashReports(), (std::vector<std::string>{"OnUnLoadLevelBefore exception", "OnUnLoadLeveled Exception",
-                                                        "unloadCompleteAction Exception"}));
+    EXPECT_EQ(CrashReports(),
+              (std::vector<std::string>{"OnUnLoadLevelBefore exception", "OnUnLoadLeveled Exception",
+                                        "unloadCompleteAction Exception"}));
     EXPECT_EQ(CrashLog(), std::vector<std::string>{"OnUnLoadLevelBefore fail: OnUnLoadLevelBefore broke"});
     ExpectStopped();
 }

@@ -18,8 +18,8 @@ class MapLevelFindItTest : public LevelFixture {
 protected:
     std::shared_ptr<Map::MapLevelFindIt> FindIt(const PictureFiles& files) {
         return std::make_shared<Map::MapLevelFindIt>(files.id, files.map.string(), files.adapter.string(),
-                                                     files.scene.string(), files.positions.string(), false, false,
-                                                     false, false);
+                                                     files.scene.string(), files.positions.string(), false,
+                                                     false, false, false);
     }
     bool Load(const std::shared_ptr<Map::MapLevelFindIt>& level) {
         bool completed = false;
@@ -46,7 +46,8 @@ TEST_F(MapLevelFindItTest, PlacesTheFixedItemsAndSetsTheCameraInsideThePicture) 
     EXPECT_EQ(shell->localPosition(), engine::Vector3(1.5f, 0.5f, 0));
     // The lowest order becomes the item's sortingOrder, offsets kept: 4 and 6 become 10 and 12.
     std::vector<int> orders;
-    for (auto* r : shell->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) orders.push_back(r->sortingOrder);
+    for (auto* r : shell->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
+        orders.push_back(r->sortingOrder);
     EXPECT_EQ(orders, (std::vector<int>{10, 12}));
     // The item and the carrier are registered with the culling: their cell exists.
     EXPECT_TRUE(culling->CellStatus(culling->GetItemArea(shell)).has_value());
@@ -91,7 +92,8 @@ TEST_F(MapLevelFindItTest, AFindIsLoggedRecordedAndTheItemLeavesTheCullingAndThe
     console.ExpectError("这个对象没有加入到列表中:Shell(Clone)");
     culling->ReMoveItem(shell);
     bool logged = false;
-    for (const auto& line : console.Lines()) logged = logged || line.text.find("found Shell") != std::string::npos;
+    for (const auto& line : console.Lines())
+        logged = logged || line.text.find("found Shell") != std::string::npos;
     EXPECT_TRUE(logged);
     Frames(1);
     EXPECT_EQ(Placed(), nullptr);
@@ -121,13 +123,17 @@ TEST_F(MapLevelFindItTest, UnreadablePositionsFailTheLoadBeforeAnyArchive) {
     };
     const PictureFiles files = WritePicture(Downloads(), "reef");
     test_support::WriteTextFile(dataDir.path() / "bad_pos.json", "[1, 2");
-    for (const Case& c : {Case{"missing file", false, (dataDir.path() / "none.json").string(), "none.json"},
-                          Case{"not a positions file", false, (dataDir.path() / "bad_pos.json").string(), "bad_pos.json"},
-                          Case{"no such text asset", true, "LevelResources/none_TreasurePosAsset", "none_TreasurePosAsset"}}) {
+    for (const Case& c :
+         {Case{"missing file", false, (dataDir.path() / "none.json").string(), "none.json"},
+          Case{"not a positions file", false, (dataDir.path() / "bad_pos.json").string(), "bad_pos.json"},
+          Case{"no such text asset", true, "LevelResources/none_TreasurePosAsset",
+               "none_TreasurePosAsset"}}) {
         auto level = std::make_shared<Map::MapLevelFindIt>("reef", files.map.string(), files.adapter.string(),
-                                                           files.scene.string(), c.path, false, false, false, c.packaged);
+                                                           files.scene.string(), c.path, false, false, false,
+                                                           c.packaged);
         console.ExpectError(c.cause);  // the reader's own complaint
-        console.ExpectError(testing::AllOf(testing::HasSubstr("LoadLevelBefore fail :"), testing::HasSubstr("level load fail Other")));
+        console.ExpectError(testing::AllOf(testing::HasSubstr("LoadLevelBefore fail :"),
+                                           testing::HasSubstr("level load fail Other")));
         if (c.packaged) console.ExpectErrors(2);  // the addressables' and the asset manager's failed load
         int failed = 0;
         levels->LoadLevel(level, {}, [&] { ++failed; });
@@ -140,19 +146,21 @@ TEST_F(MapLevelFindItTest, UnreadablePositionsFailTheLoadBeforeAnyArchive) {
 }
 
 TEST_F(MapLevelFindItTest, ThePackagedOceanLoadsFromTheShippedFilesAndItsPositionsTextAsset) {
-    const std::string positions = PackagePictureConfig::GetPackageAssetPath("ocean", std::string(MapAsset::_treasurePosAsset));
+    const std::string positions =
+        PackagePictureConfig::GetPackageAssetPath("ocean", std::string(MapAsset::_treasurePosAsset));
     ASSERT_EQ(positions, "LevelResources/ocean_TreasurePosAsset");
     auto level = std::make_shared<Map::MapLevelFindIt>(
         "ocean", PackagePictureConfig::GetPackageAssetPath("ocean", std::string(MapAsset::_mapAsset)),
         PackagePictureConfig::GetPackageAssetPath("ocean", std::string(MapAsset::_adapterAsset)),
-        PackagePictureConfig::GetPackageAssetPath("ocean", std::string(MapAsset::_sceneAsset)), positions, true, true, true,
-        true);
+        PackagePictureConfig::GetPackageAssetPath("ocean", std::string(MapAsset::_sceneAsset)), positions,
+        true, true, true, true);
     ASSERT_TRUE(Load(level));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Game", "ocean_scene"}));
     EXPECT_EQ(level->fullSize, engine::Vector2(42, 69.6f));
     int placed = 0;
     engine::Transform* treasures = engine::GameObject::Find("Treasures")->transform();
-    for (int i = 0; i < treasures->childCount(); ++i) placed += treasures->GetChild(i)->name().ends_with("(Clone)");
+    for (int i = 0; i < treasures->childCount(); ++i)
+        placed += treasures->GetChild(i)->name().ends_with("(Clone)");
     EXPECT_EQ(placed, static_cast<int>(level->levelData().findItem.size()));
     EXPECT_GT(placed, 0);
     // The camera opens at the file's size, its view inside the touch area.

@@ -25,8 +25,9 @@ TEST_F(AnalyticsDataTest, FindItAndMatchRecordsAreStoredUnderTheirKeysTheOthersN
         GameType type;
         const char* key;
     };
-    for (const Case& c : {Case{GameType::FindIt, "ocean_anlytics_data"}, Case{GameType::Match, "Match_ocean_anlytics_data"},
-                          Case{GameType::Challenge, ""}, Case{GameType::Events, ""}}) {
+    for (const Case& c :
+         {Case{GameType::FindIt, "ocean_anlytics_data"}, Case{GameType::Match, "Match_ocean_anlytics_data"},
+          Case{GameType::Challenge, ""}, Case{GameType::Events, ""}}) {
         EXPECT_EQ(AnalyticsData::StoreKey(c.type, "ocean"), c.key);
         AnalyticsData fresh = AnalyticsData::GetAnalyticsData(c.type, "ocean");
         EXPECT_TRUE(fresh.isNewMap);
