@@ -10,6 +10,7 @@ namespace {
 std::atomic<int> gWidth{1080};
 std::atomic<int> gHeight{1920};
 std::atomic<float> gDpi{160};
+std::atomic<int> gSleepTimeout{SleepTimeout::SystemSetting};
 std::mutex gSafeAreaMutex;
 std::optional<Rect> gSafeArea;
 
@@ -48,6 +49,14 @@ float Screen::dpi() {
 
 void Screen::SetDpi(float dpi) {
     gDpi.store(dpi > 0 ? dpi : 160);
+}
+
+int Screen::sleepTimeout() {
+    return gSleepTimeout.load();
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    gSleepTimeout.store(timeout);
 }
 
 }  // namespace engine

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+// Values of Screen::sleepTimeout.
+struct SleepTimeout {
+    // The screen never dims or sleeps while the game runs.
+    static constexpr int NeverSleep = -1;
+    // The system's own setting decides.
+    static constexpr int SystemSetting = -2;
+};
+
 class Screen {
 public:
     static int width();
@@ -25,6 +33,13 @@ public:
     // Pixels per inch (160 until set: one density-independent unit per pixel).
     static float dpi();
     static void SetDpi(float dpi);
+
+    // How long the device may sit idle before the screen sleeps: SleepTimeout::NeverSleep, or
+    // SleepTimeout::SystemSetting (the default). A window applies it at its next frame (NeverSleep
+    // keeps the screen saver off, anything else lets the system decide); headless runs only keep
+    // the value.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
 };
 
 }  // namespace engine

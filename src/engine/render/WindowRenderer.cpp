@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -61,7 +62,20 @@ void WindowRenderer::SetKeepLastFrame(bool keep) {
 }
 
 void WindowRenderer::BeforePresent() {
+    ApplySleepTimeout();
     if (keepLastFrame_) lastFrame_ = ReadBackBuffer();
+}
+
+void WindowRenderer::ApplySleepTimeout() {
+    const int timeout = Screen::sleepTimeout();
+    if (appliedSleepTimeout_ == timeout) return;
+    // SDL keeps the screen saver off by default; any timeout but NeverSleep hands it back.
+    if (timeout == SleepTimeout::NeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+    appliedSleepTimeout_ = timeout;
 }
 
 Image WindowRenderer::ReadPixels() {

@@ -4,6 +4,7 @@
 // the shapes differ), so a 540 x 960 window shows the whole 1080 x 1920 game.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Renderer.h"
@@ -45,10 +46,15 @@ public:
 private:
     void BeforePresent() override;
 
+    // Turns SDL's screen saver on or off when Screen::sleepTimeout has changed since the last frame.
+    void ApplySleepTimeout();
+
     WindowHandle window_;
     bool accelerated_ = false;
     bool keepLastFrame_ = false;
     Image lastFrame_;
+    // The sleep timeout applied last; none before the first frame.
+    std::optional<int> appliedSleepTimeout_;
 };
 
 }  // namespace engine

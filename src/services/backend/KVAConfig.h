@@ -11,6 +11,13 @@ struct KVAConfig {
     static inline std::optional<std::string> KVA_LANGUAGE;
     // The new-user flag of the backend sign-in reply.
     static inline bool KVA_NEWUSER = false;
+
+    // The rest of the device information, filled by DeviceUtil; each is empty until it has been read.
+    static inline std::string KVA_BRAND;         // the device's brand
+    static inline std::string KVA_MODEL;         // the device's model
+    static inline std::string KVA_TIMEZONE;      // its time zone ("Europe/Berlin")
+    static inline std::string KVA_LOCALE;        // its locale ("de_DE")
+    static inline std::string KVA_COUNTRY_CODE;  // its country code ("DE")
 };
 
 }  // namespace ph

@@ -4,13 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/core/Console.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/CoroutineUtil.h"
 #include "framework/core/GameLog.h"
 #include "sdk/cloud/CrashReporter.h"
+#include "sdk/cloud/DependencyCheck.h"
 #include "sdk/cloud/RemoteConfigService.h"
+#include "services/debug/DebugOptions.h"
 
 namespace ph {
 namespace {
@@ -53,6 +57,25 @@ std::int64_t ParseLong(const std::string& v) {
 
 Event<FirebaseUtil::DefaultsMap&> FirebaseUtil::OnSetDefaultParams;
 Event<> FirebaseUtil::OnFetchRemoteSuccess;
+
+void FirebaseUtil::InitFirebase(std::function<void()> callback) {
+    using sdk::cloud::DependencyStatus;
+    sdk::cloud::DependencyCheck::Instance().CheckAndFixDependenciesAsync().ContinueWith(
+        [callback = std::move(callback)](const engine::Task<DependencyStatus>& check) {
+            // A check dropped without an answer (the stand-in's, when reset or at shutdown) is one
+            // that never answered.
+            if (!check.IsCompletedSuccessfully()) return;
+            const DependencyStatus status = check.Result();
+            if (status != DependencyStatus::Available) {
+                GameLog::LogError("FirebaseUtil could not resolve all cloud SDK dependencies: " +
+                                  std::string(sdk::cloud::DependencyStatusName(status)));
+                return;
+            }
+            SetHasFirebaseInit(true);
+            InitRemoteConfig(DebugOptions::IsOpenCheat());
+            if (callback) callback();
+        });
+}
 
 bool FirebaseUtil::HasFirebaseInit() { return gReady.load(); }
 void FirebaseUtil::SetHasFirebaseInit(bool ready) { gReady.store(ready); }
@@ -193,6 +216,7 @@ void FirebaseUtil::LogAllRemoteValues() {
 
 void FirebaseUtil::ResetForTests() {
     SetHasFirebaseInit(false);
+    sdk::cloud::DependencyCheck::Instance().ResetForTests();
     OnSetDefaultParams.Clear();
     OnFetchRemoteSuccess.Clear();
     Defaults().clear();

@@ -1,7 +1,8 @@
 #pragma once
-// The cloud backend wrapper: the ready flag, remote configuration (defaults, fetch, typed reads)
-// and crash reports, over the local cloud stand-in of src/sdk/cloud. The cloud start-up (the
-// dependency check that sets the ready flag) builds on this class.
+// The cloud backend wrapper: the cloud start-up and its ready flag, remote configuration
+// (defaults, fetch, typed reads) and crash reports, over the local cloud stand-in of src/sdk/cloud.
+// The start-up brings up remote configuration only, for now: analytics, crash collection, the
+// installation id and the backend sign-in chain join its sequence as their services arrive.
 
 #include <cstdint>
 #include <exception>
@@ -30,6 +31,13 @@ public:
     static constexpr const char* hourglassAddTime = "hourglass_add_time";
     static constexpr const char* _newMapPopupWindowsIsOpen = "new_map_popup_windows_is_open";
     static constexpr const char* _newEventsPopupWindowsIsOpen = "new_events_popup_windows_is_open";
+
+    // The cloud start-up: starts the SDK's dependency check (sdk/cloud/DependencyCheck.h), whose
+    // answer arrives on the main thread. When the dependencies are available: sets the ready flag,
+    // starts remote configuration (InitRemoteConfig, with no cache time while the debug switch
+    // DebugOptions::IsOpenCheat is on), then runs `callback` (which may be empty). Otherwise: an
+    // error line naming the status; the flag stays false and `callback` never runs.
+    static void InitFirebase(std::function<void()> callback);
 
     // True once the backend's dependency check has passed.
     static bool HasFirebaseInit();

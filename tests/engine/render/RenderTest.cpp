@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -503,13 +504,19 @@ TEST(OffscreenRendererTest, RenderersComeAndGoAndKeepSdlUpOnlyWhileNeeded) {
     EXPECT_EQ(engine::OffscreenRenderer::Create({0, 8}), nullptr);
 }
 
-TEST(WindowRendererTest, WindowScalesTheLogicalSizeAndKeepsTheLastFrame) {
+// A hidden window without vsync; null when no video driver can open one.
+std::unique_ptr<engine::WindowRenderer> HiddenWindow(engine::Vector2Int windowSize,
+                                                     engine::Vector2Int logicalSize) {
     engine::WindowRenderer::Options options;
-    options.windowSize = {54, 96};
-    options.logicalSize = {108, 192};
+    options.windowSize = windowSize;
+    options.logicalSize = logicalSize;
     options.hidden = true;
     options.vsync = false;
-    auto window = engine::WindowRenderer::Create(options);
+    return engine::WindowRenderer::Create(options);
+}
+
+TEST(WindowRendererTest, WindowScalesTheLogicalSizeAndKeepsTheLastFrame) {
+    auto window = HiddenWindow({54, 96}, {108, 192});
     if (window == nullptr) GTEST_SKIP() << "no video driver can open a window here";
     EXPECT_EQ(window->backendName(), "window");
     EXPECT_EQ(window->logicalSize(), (engine::Vector2Int{108, 192}));
@@ -522,6 +529,25 @@ TEST(WindowRendererTest, WindowScalesTheLogicalSizeAndKeepsTheLastFrame) {
     ASSERT_EQ(frame.height(), 96);
     EXPECT_EQ(frame.GetPixel(5, 90), kRed);    // bottom-left quarter
     EXPECT_EQ(frame.GetPixel(40, 10), kBlue);  // top-right
+}
+
+TEST(WindowRendererTest, TheSleepTimeoutSwitchesTheScreenSaverAtTheNextFrame) {
+    auto window = HiddenWindow({8, 8}, {8, 8});
+    if (window == nullptr) GTEST_SKIP() << "no video driver can open a window here";
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::SystemSetting);
+    window->Present();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system decides by default";
+
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "applied by the window's next frame, not at once";
+    window->Present();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    window->Present();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
+    window->Present();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 }  // namespace
