@@ -19,6 +19,7 @@
 // A scene singleton placed in the game scene and kept across scene loads. It owns the current
 // level object (shared with that level's running routines). Main thread only.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -191,6 +192,8 @@ private:
     std::shared_ptr<MapLevelBase> runningLevel_;
     // Whether Pump is on the stack (operations that end at once are then picked up by its loop).
     bool pumping_ = false;
+    // Operations started so far (tells whether the one a failed start began is still running).
+    std::uint64_t operationCount_ = 0;
 };
 
 }  // namespace ph::Map

@@ -13,6 +13,7 @@
 // Shared like every level object; the placed items belong to the picture's scene. Main thread only.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/map/LevelData.h"
@@ -52,9 +53,10 @@ public:
     // The current language's text of the positions file's "ILDatas"[itemName]; the name itself
     // when there is none.
     std::string GetItemName(const std::string& itemName) override;
-    // Logs "found <name>", records the find, takes the item out of the culling and destroys it.
+    // A placed fixed item: logs "found <kind>", records the find, takes the item out of the
+    // culling and destroys it. Any other object: the error "不存在这个宝藏：" + its name, nothing else.
     void FindItem(engine::Transform* _transform) override;
-    // The same for an item on an animated object.
+    // An item on an animated object: logged, recorded and destroyed; the carrier stays registered.
     void FindAnimationItem(engine::Transform* transform1, const std::string& name, engine::Transform* prefabTransform);
     // Nothing yet (the end of a picture comes with the mode).
     void OnPassMap() override {}
@@ -78,8 +80,8 @@ private:
     // Reads the packaged positions text, then runs the base's LoadLevelBefore.
     static engine::Routine ReadPackagedPositions(std::shared_ptr<MapLevelFindIt> self);
     // Parses the positions text.
-    void ReadPositions(const std::string& text);
-    // Records a find and removes the item.
+    void ReadPositions(std::string_view text);
+    // Logs and records a find and destroys the item.
     void Found(engine::Transform* item, const std::string& name);
 
     // The picture's map id.
@@ -98,6 +100,13 @@ private:
     LevelData levelData_;
     // The names of the items found, in order.
     std::vector<std::string> foundItems_;
+    // A fixed item placed in the picture and its kind.
+    struct PlacedItem {
+        engine::Ref<engine::Transform> item;
+        std::string kind;
+    };
+    // The fixed items placed and not found yet.
+    std::vector<PlacedItem> placedItems_;
 };
 
 }  // namespace ph::Map
