@@ -10,6 +10,7 @@
 #include "play/input/GameTouchManager.h"
 #include "play/level/InteractionItem.h"
 #include "play/level/LevelManager.h"
+#include "screens/home/BackgroundView.h"
 
 namespace ph::app {
 
@@ -19,6 +20,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     Map::LevelManager::Register();
     GameTouchManager::Register();
     EffecrManager::Register();
+    BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
