@@ -12,6 +12,7 @@
 
 #include "app/Wiring.h"
 #include "engine/content/AssetBundle.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Application.h"
 #include "framework/assets/GameAssetMgr.h"
@@ -68,6 +69,10 @@ private:
 TEST_F(StartUpContentTest, AFirstLaunchUsesThePackagedOceanWithoutAServer) {
     ASSERT_TRUE(fs::is_empty(engine::Application::persistentDataPath()));
     app::Wire(runtime, player);
+    // The game scene's level components can be read from object trees.
+    for (const char* type : {"LevelManager", "GameTouchManager", "EffecrManager", "InteractionItem"}) {
+        EXPECT_NE(engine::ComponentRegistry::Instance().Find(type), nullptr) << type;
+    }
     GameAssetMgr::Instance()->InitCache();
     ASSERT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
     const auto config = PackagePictureConfig::Instance();

@@ -4,6 +4,8 @@
 
 namespace ph {
 
-void EffecrManager::Register() { engine::ComponentRegistry::Instance().Register<EffecrManager>("EffecrManager"); }
+void EffecrManager::Register() {
+    engine::ComponentRegistry::Instance().Register<EffecrManager>("EffecrManager");
+}
 
 }  // namespace ph

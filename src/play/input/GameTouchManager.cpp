@@ -33,7 +33,8 @@ void GameTouchManager::SetArea(engine::Vector2 leftBottom, engine::Vector2 topRi
     sceneWorldWidth = worldPointTopRight.x - worldPointLeftBottom.x;
     sceneWorldHeight = worldPointTopRight.y - worldPointLeftBottom.y;
     if (!bottomCloudInstance && bottomCloud) {
-        if (engine::GameObject* cloud = bottomCloud.Instantiate(transform())) bottomCloudInstance = cloud->transform();
+        if (engine::GameObject* cloud = bottomCloud.Instantiate(transform()))
+            bottomCloudInstance = cloud->transform();
     }
     if (engine::Transform* cloud = bottomCloudInstance.get()) {
         cloud->SetPosition({worldPointLeftBottom.x, leftBottom.y - bottomSpace, 0});
@@ -50,7 +51,8 @@ void GameTouchManager::EnableShield(engine::Rect area) {
 }
 
 float GameTouchManager::GetMaxScale() const {
-    std::shared_ptr<QualityConfig> config = _qualityConfig ? _qualityConfig : GameConfig::GetConfig<QualityConfig>();
+    std::shared_ptr<QualityConfig> config =
+        _qualityConfig ? _qualityConfig : GameConfig::GetConfig<QualityConfig>();
     const QualityConfig defaults;
     const QualityConfig& limits = config ? *config : defaults;
     return GameQuality::Quality() == EGameQuality::LOW ? limits.low_view_max : limits.normal_view_max;
@@ -66,7 +68,8 @@ void GameTouchManager::BindFields(GameTouchManager& manager, engine::FieldVisito
 }
 
 void GameTouchManager::Register() {
-    engine::ComponentRegistry::Instance().Register<GameTouchManager>("GameTouchManager", &GameTouchManager::BindFields);
+    engine::ComponentRegistry::Instance().Register<GameTouchManager>("GameTouchManager",
+                                                                     &GameTouchManager::BindFields);
 }
 
 }  // namespace ph

@@ -40,7 +40,8 @@ void LevelManager::Awake() {
 
 // --- Level life ---
 
-void LevelManager::LoadLevel(std::shared_ptr<MapLevelBase> levelBase, Action completeAction, Action failAction) {
+void LevelManager::LoadLevel(std::shared_ptr<MapLevelBase> levelBase, Action completeAction,
+                             Action failAction) {
     if (!levelBase) {
         GameLog::LogError("LoadLevel: there is no level to load");
         return;
@@ -52,7 +53,8 @@ void LevelManager::LoadLevel(std::shared_ptr<MapLevelBase> levelBase, Action com
     currentLevelType = levelBase->LevelType();
     if (currentLevelType == ELevelType::Find_It) {
         const int index = IndexIn(Catalogue(ELevelType::Find_It), currentMapID);
-        PlayerThisTypeLevelData& progress = PlayerDataMgr::Instance().GetPlayerThisTypeLevelData(ELevelType::Find_It);
+        PlayerThisTypeLevelData& progress =
+            PlayerDataMgr::Instance().GetPlayerThisTypeLevelData(ELevelType::Find_It);
         if (PlayerLevelData* entry = progress.GetPlayerLevelData(index)) entry->SetIsOpened(true);
     }
     mapAnalyticsData = AnalyticsData::GetAnalyticsData(currentGameType, currentMapID);
@@ -60,7 +62,8 @@ void LevelManager::LoadLevel(std::shared_ptr<MapLevelBase> levelBase, Action com
     MapLevelBase* level = levelBase.get();
     Enqueue({Operation::Load, levelBase,
              [this, level, completeAction = std::move(completeAction), failAction = std::move(failAction)] {
-                 level->LoadLevel([this, level, completeAction] { LoadCompleted(*level, completeAction); }, failAction);
+                 level->LoadLevel([this, level, completeAction] { LoadCompleted(*level, completeAction); },
+                                  failAction);
              }});
 }
 
@@ -221,25 +224,30 @@ Map::MapLevelFindIt* LevelManager::MapLevelFindIt() {
 // The match, events and challenge level classes do not exist yet, so any current level is of
 // another mode: the mismatch, then the missing level. Each becomes a cast like the find-it one.
 
+void LevelManager::ReportNoLevelOfMode(const char* mismatchText, const char* missingText) const {
+    if (currentMapBase) ReportMismatch(mismatchText);
+    ReportMissing(missingText);
+}
+
 Map::MapLevelMatch* LevelManager::MapLevelMatch() {
-    if (currentMapBase) ReportMismatch("request MapLevelMatch as fail");
-    ReportMissing("request MapLevelMatch currentMapBase is null");
+    ReportNoLevelOfMode("request MapLevelMatch as fail", "request MapLevelMatch currentMapBase is null");
     return nullptr;
 }
 
 Map::MapLevelEvents* LevelManager::MapLevelEvents() {
-    if (currentMapBase) ReportMismatch("request MapLevelEvents as fail");
-    ReportMissing("request MapLevelEvents currentMapBase is null");
+    ReportNoLevelOfMode("request MapLevelEvents as fail", "request MapLevelEvents currentMapBase is null");
     return nullptr;
 }
 
 Map::MapLevelChallenge* LevelManager::MapLevelChallenge() {
-    if (currentMapBase) ReportMismatch("request MapLevelChallenge as fail");
-    ReportMissing("request MapLevelChallenge currentMapBase is null");
+    ReportNoLevelOfMode("request MapLevelChallenge as fail",
+                        "request MapLevelChallenge currentMapBase is null");
     return nullptr;
 }
 
-Level_EventsVIew* LevelManager::EventsView() { return nullptr; }
+Level_EventsVIew* LevelManager::EventsView() {
+    return nullptr;
+}
 
 // --- Finds ---
 
@@ -249,20 +257,29 @@ void LevelManager::FindItem(engine::Transform* transform1) {
 
 void LevelManager::FindAnimationItem(engine::Transform* transform1, const std::string& name,
                                      engine::Transform* prefabTransform) {
-    if (Map::MapLevelFindIt* level = MapLevelFindIt()) level->FindAnimationItem(transform1, name, prefabTransform);
+    if (Map::MapLevelFindIt* level = MapLevelFindIt())
+        level->FindAnimationItem(transform1, name, prefabTransform);
 }
 
 // The three below reach the accessor (and its reports) only: their modes do not exist yet.
 
-void LevelManager::FindBalloonItem(engine::Transform* /*transform1*/) { MapLevelChallenge(); }
+void LevelManager::FindBalloonItem(engine::Transform* /*transform1*/) {
+    MapLevelChallenge();
+}
 
-void LevelManager::FindItem_Match(engine::Transform* /*_transform*/) { MapLevelMatch(); }
+void LevelManager::FindItem_Match(engine::Transform* /*_transform*/) {
+    MapLevelMatch();
+}
 
-void LevelManager::FindItem_Events(engine::Transform* /*_transform*/) { MapLevelEvents(); }
+void LevelManager::FindItem_Events(engine::Transform* /*_transform*/) {
+    MapLevelEvents();
+}
 
 // --- Level clock ---
 
-void LevelManager::UpdateLevelTime() { LevelStatisticsData::mapTime += engine::Time::deltaTime(); }
+void LevelManager::UpdateLevelTime() {
+    LevelStatisticsData::mapTime += engine::Time::deltaTime();
+}
 
 // The events HUD does not exist yet: there is no countdown to pause or resume.
 void LevelManager::PauseTiming() {}

@@ -134,7 +134,8 @@ public:
     // --- Finds from tapped scene items, passed to the current mode; nothing without one ---
 
     void FindItem(engine::Transform* transform1);
-    void FindAnimationItem(engine::Transform* transform1, const std::string& name, engine::Transform* prefabTransform);
+    void FindAnimationItem(engine::Transform* transform1, const std::string& name,
+                           engine::Transform* prefabTransform);
     void FindBalloonItem(engine::Transform* transform1);
     void FindItem_Match(engine::Transform* _transform);
     void FindItem_Events(engine::Transform* _transform);
@@ -184,6 +185,9 @@ private:
     static void ReportMissing(const char* missingText);
     // Reports a typed access whose current level is of another mode.
     static void ReportMismatch(const char* mismatchText);
+    // Reports a typed access to a mode that has no level class yet: a mismatch when there is a
+    // current level, then the missing level.
+    void ReportNoLevelOfMode(const char* mismatchText, const char* missingText) const;
 
     // Loads and unloads waiting for the running one.
     std::deque<Queued> queue_;

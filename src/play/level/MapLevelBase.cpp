@@ -28,7 +28,9 @@ namespace ph::Map {
 namespace {
 
 // The text of the failure being handled.
-std::string CurrentText() { return engine::ExceptionText(std::current_exception()); }
+std::string CurrentText() {
+    return engine::ExceptionText(std::current_exception());
+}
 
 }  // namespace
 
@@ -53,21 +55,25 @@ void MapLevelBase::FailLoadLevelBefore(std::exception_ptr error) {
     const std::string text = engine::ExceptionText(error);
     GameLog::LogError(text);
     FirebaseUtil::CrashReportLog("LoadLevelBefore fail : " + text);
-    LoadFail(MapLevelBaseLoadError(ErrorType::Other, "LoadLevelBefore fail :", GetInformation(), std::move(error)));
+    LoadFail(MapLevelBaseLoadError(ErrorType::Other, "LoadLevelBefore fail :", GetInformation(),
+                                   std::move(error)));
 }
 
-void MapLevelBase::LoadLevelBefore() { CoroutineTools::Instance()->StartCoroutine(LoadAssetBundlesRoutine(shared_from_this())); }
+void MapLevelBase::LoadLevelBefore() {
+    CoroutineTools::Instance()->StartCoroutine(LoadAssetBundlesRoutine(shared_from_this()));
+}
 
 int MapLevelBase::GetCurrentMapLevel() {
     const ELevelType type = LevelType();
     // Only the find-it and match catalogues are read as OneTypesLevelConfig.
     if (type != ELevelType::Find_It && type != ELevelType::Match) return 0;
-    std::shared_ptr<OneTypesLevelConfig> config = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(type);
+    std::shared_ptr<OneTypesLevelConfig> config =
+        GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(type);
     return config ? config->GetLevelIndex(MapID()) + 1 : 0;
 }
 
-void MapLevelBase::InitData(const std::string& mapID, const std::string& mapABPath, const std::string& levelABPath,
-                            const std::string& mapLevelScenePath) {
+void MapLevelBase::InitData(const std::string& mapID, const std::string& mapABPath,
+                            const std::string& levelABPath, const std::string& mapLevelScenePath) {
     SetMapID(mapID);
     SetMapAssetBundlePath(mapABPath);
     SetAdapterAssetBundlePath(levelABPath);
@@ -93,7 +99,8 @@ void MapLevelBase::SetOrder(engine::Transform* transform, int orderStart) {
     for (const engine::SpriteRenderer* renderer : renderers) {
         if (reference == 0 || renderer->sortingOrder < reference) reference = renderer->sortingOrder;
     }
-    for (engine::SpriteRenderer* renderer : renderers) renderer->sortingOrder = orderStart + renderer->sortingOrder - reference;
+    for (engine::SpriteRenderer* renderer : renderers)
+        renderer->sortingOrder = orderStart + renderer->sortingOrder - reference;
 }
 
 bool MapLevelBase::IsReplay() {
@@ -129,13 +136,16 @@ void MapLevelBase::LoadSceneData() {
     }
     if (!text) {
         DropArchive(MapAssetBundlePath(), mapAssetBundleIsPkg);
-        throw MapLevelBaseLoadError(ErrorType::AssetBundleLoadAssetNull, "not find MapID_MapData", GetInformation());
+        throw MapLevelBaseLoadError(ErrorType::AssetBundleLoadAssetNull, "not find MapID_MapData",
+                                    GetInformation());
     }
     try {
-        mapLevelData = std::make_shared<MapLevelData>(SerializeTools::JsonConvertStringToObj<MapLevelData>(text->text()));
+        mapLevelData = std::make_shared<MapLevelData>(
+            SerializeTools::JsonConvertStringToObj<MapLevelData>(text->text()));
     } catch (...) {
         GameLog::LogError(CurrentText());
-        throw MapLevelBaseLoadError(ErrorType::PipelineError, "Serialize fail", GetInformation(), std::current_exception());
+        throw MapLevelBaseLoadError(ErrorType::PipelineError, "Serialize fail", GetInformation(),
+                                    std::current_exception());
     }
 }
 
@@ -149,7 +159,8 @@ void MapLevelBase::EstOrdinary() {
 
     EliminateManager* culling = EliminateManager::Instance();
     if (culling == nullptr) throw std::runtime_error("there is no EliminateManager");
-    culling->ReInitEliminate(std::shared_ptr<const EliminateManager::NameGroups>(mapLevelData, &mapLevelData->needSyncAnimation));
+    culling->ReInitEliminate(
+        std::shared_ptr<const EliminateManager::NameGroups>(mapLevelData, &mapLevelData->needSyncAnimation));
     const std::vector<std::string>& ownAnimations = mapLevelData->NotNeedCommonAnimation();
     engine::Transform* decorations = ordinary->transform();
     for (int i = 0; i < decorations->childCount(); ++i) {
@@ -184,7 +195,8 @@ void MapLevelBase::LoadMap(int mapPosW, int mapPosH) {
             }
         }
         auto* renderer = child->GetComponent<engine::SpriteRenderer>();
-        if (renderer == nullptr) throw std::runtime_error("the map tile " + child->name() + " has no SpriteRenderer");
+        if (renderer == nullptr)
+            throw std::runtime_error("the map tile " + child->name() + " has no SpriteRenderer");
         SpriteW = sprite->size().x;
         SpriteH = sprite->size().y;
         renderer->sprite = sprite;
@@ -208,10 +220,12 @@ void MapLevelBase::LoadScene() {
             return false;
         }
     };
-    if (!step([this] { LoadSceneData(); }, "LoadSceneData fail : ", ErrorType::PipelineError, "LoadSceneData fail")) {
+    if (!step([this] { LoadSceneData(); }, "LoadSceneData fail : ", ErrorType::PipelineError,
+              "LoadSceneData fail")) {
         return;
     }
-    if (!step([this] { EstOrdinaryBefore(); }, "EstOrdinaryBefore fail : ", ErrorType::Other, "EstOrdinaryBefore fail")) {
+    if (!step([this] { EstOrdinaryBefore(); }, "EstOrdinaryBefore fail : ", ErrorType::Other,
+              "EstOrdinaryBefore fail")) {
         return;
     }
     if (!step(
@@ -223,7 +237,8 @@ void MapLevelBase::LoadScene() {
         return;
     }
     if (GameTouchManager* touch = GameTouchManager::Instance()) touch->StartTouch({0, 0}, fullSize);
-    if (!step([this] { OnSceneLoaded(); }, "OnSceneLoaded fail : ", ErrorType::Other, "OnSceneLoaded fail")) return;
+    if (!step([this] { OnSceneLoaded(); }, "OnSceneLoaded fail : ", ErrorType::Other, "OnSceneLoaded fail"))
+        return;
     LoadComplete();
 }
 
@@ -237,7 +252,8 @@ void MapLevelBase::LoadComplete() {
         const std::string text = CurrentText();
         GameLog::LogError(text);
         FirebaseUtil::CrashReportLog("LoadComplete fail : " + text);
-        LoadFail(MapLevelBaseLoadError(ErrorType::Other, "LoadComplete fail ", GetInformation(), std::current_exception()));
+        LoadFail(MapLevelBaseLoadError(ErrorType::Other, "LoadComplete fail ", GetInformation(),
+                                       std::current_exception()));
         return;
     }
     EndLoading();

@@ -13,9 +13,9 @@
 //                                                   true, true, true, true);
 //     LevelManager::Instance()->LoadLevel(level, [] { /* loaded and shown */ }, {});
 //
-// Level objects are shared: the level manager holds the current one, and the load and unload
-// routines (which run on CoroutineTools) hold theirs until they end, so a failing level stays
-// alive while it unloads. The archives are held here and in AssetBundleMgr's registry; the scene
+// Level objects are shared (made with std::make_shared): the level manager holds the current one,
+// and the load and unload routines (which run on CoroutineTools) hold theirs until they end, so a
+// failing level stays alive while it unloads. The archives are held here and in AssetBundleMgr's registry; the scene
 // objects belong to the picture's scene (this object keeps weak handles). Main thread only.
 
 #include <exception>
@@ -91,8 +91,9 @@ public:
     virtual void SetSceneAssetBundlePath(const std::string& value) = 0;
     virtual const std::string& AdapterAssetBundlePath() const = 0;
     virtual void SetAdapterAssetBundlePath(const std::string& value) = 0;
-    // Starts the load: a second call fails with Other ("加载过的不应该在加载"); otherwise stores
-    // the actions, sets isLoaded and runs LoadLevelBefore, whose failure fails the load with Other.
+    // Starts the load: a second call fails with Other ("加载过的不应该在加载"), keeping the first
+    // call's actions (its failure action runs after the unload); otherwise stores the actions, sets
+    // isLoaded and runs LoadLevelBefore, whose failure fails the load with Other.
     virtual void LoadLevel(Action completeAction, Action failAction);
     // The mode builds its level once scene and map are in place.
     virtual void OnSceneLoaded() = 0;

@@ -38,7 +38,9 @@ std::string MapLevelBaseLoadError::GetMessage() const {
     return text;
 }
 
-void MapLevelBaseLoadError::SetDic() const { FirebaseUtil::SetCustomData("MapLevelBaseLoadError", GetMessage()); }
+void MapLevelBaseLoadError::SetDic() const {
+    FirebaseUtil::SetCustomData("MapLevelBaseLoadError", GetMessage());
+}
 
 std::string MapLevelBaseLoadError::ToString() const {
     std::string standard = "MapLevelBaseLoadError: " + message_;

@@ -34,10 +34,21 @@ struct ArchiveKind {
     bool errorLineHasPath;
     // The crash-report record of a synchronous load that gave the archive.
     const char* syncSucceeded;
+    // Put before the path in the details of a failed load.
+    const char* detailsLabel;
 };
-constexpr ArchiveKind kMapArchive{false, "map load sync is succeed"};
-constexpr ArchiveKind kAdapterArchive{true, "level load sync is succeed"};
-constexpr ArchiveKind kSceneArchive{false, "Scene load sync is succeed"};
+constexpr ArchiveKind kMapArchive{false, "map load sync is succeed", "\n MapABPath:"};
+constexpr ArchiveKind kAdapterArchive{true, "level load sync is succeed", "\n LevelABPath:"};
+constexpr ArchiveKind kSceneArchive{false, "Scene load sync is succeed", "\n MapLevelScenePath:"};
+
+// One archive of the level being loaded: its load, and where the level holds it.
+struct ArchiveLoad {
+    const ArchiveKind* kind;
+    std::string path;
+    bool isPkg;
+    std::shared_ptr<engine::AssetBundle>* held;
+    engine::Task<engine::AssetBundleLoadResult> load;
+};
 
 bool IsFile(const std::string& path) {
     std::error_code ec;
@@ -54,12 +65,25 @@ std::vector<std::string> PictureScenes() {
     return names;
 }
 
+// Unloads every scene but "Game" (as loaded when it starts), each after the one before; ends at
+// once when there is none.
+engine::Routine UnloadPictureScenes() {
+    for (const std::string& name : PictureScenes()) {
+        try {
+            co_await engine::SceneManager::UnloadSceneAsync(name);
+        } catch (const std::exception& e) {
+            GameLog::LogError("The scene " + name + " did not unload: " + e.what());
+        }
+    }
+}
+
 // The archive an asynchronous load gave, else the same file loaded synchronously (with its
 // records); registered under its own name when held. Null when neither gave one.
 std::shared_ptr<engine::AssetBundle> HoldArchive(const ArchiveKind& kind, const std::string& path,
                                                  std::shared_ptr<engine::AssetBundle> loaded) {
     if (!loaded) {
-        GameLog::LogError(kind.errorLineHasPath ? "Failed to load AssetBundle!" + path : std::string("Failed to load AssetBundle!"));
+        GameLog::LogError(kind.errorLineHasPath ? "Failed to load AssetBundle!" + path
+                                                : std::string("Failed to load AssetBundle!"));
         FirebaseUtil::CrashReportLog("Failed to load AssetBundle!" + path);
         try {
             loaded = engine::AssetBundle::LoadFromFile(path).bundle;
@@ -98,64 +122,46 @@ engine::Routine MapLevelBase::LoadAssetBundlesRoutine(std::shared_ptr<MapLevelBa
                                            std::pair{&adapterPath, adapterExists}}) {
             if (!exists) details = details + "\n" + *path + " Exists :False";
         }
-        level.LoadFail(MapLevelBaseLoadError(ErrorType::FileIsNotExists, "file exists is false", level.GetInformation(details)));
+        level.LoadFail(MapLevelBaseLoadError(ErrorType::FileIsNotExists, "file exists is false",
+                                             level.GetInformation(details)));
         co_return;
     }
 
     // 2. The previous picture's scenes, one after the other; 3. every archive.
-    for (const std::string& name : PictureScenes()) {
-        try {
-            co_await engine::SceneManager::UnloadSceneAsync(name);
-        } catch (const std::exception& e) {
-            GameLog::LogError("The scene " + name + " did not unload: " + e.what());
-        }
-    }
+    co_await UnloadPictureScenes();
     AssetBundleMgr::UnloadAllAssetBundles();
     GAME_LOG("卸载所有ab包");
 
     // 4 to 6. The three archives load side by side and are taken in the order map, adapter, scene,
     // so that each one's records stay its own and in that order.
-    engine::Task<engine::AssetBundleLoadResult> mapLoad = engine::AssetBundle::LoadFromFileAsync(mapPath);
-    engine::Task<engine::AssetBundleLoadResult> adapterLoad = engine::AssetBundle::LoadFromFileAsync(adapterPath);
-    engine::Task<engine::AssetBundleLoadResult> sceneLoad = engine::AssetBundle::LoadFromFileAsync(scenePath);
-    std::shared_ptr<engine::AssetBundle> loaded;
-    try {
-        loaded = (co_await mapLoad).bundle;
-    } catch (const std::exception& e) {
-        GameLog::LogError(e.what());
+    std::vector<ArchiveLoad> archives;
+    archives.push_back({&kMapArchive, mapPath, level.mapAssetBundleIsPkg, &level.currentMapAssetBundle,
+                        engine::AssetBundle::LoadFromFileAsync(mapPath)});
+    archives.push_back({&kAdapterArchive, adapterPath, level.adapterAssetBundleIsPkg,
+                        &level.currentAdapterAssetBundle,
+                        engine::AssetBundle::LoadFromFileAsync(adapterPath)});
+    archives.push_back({&kSceneArchive, scenePath, level.sceneAssetBundleIsPkg,
+                        &level.currentSceneAssetBundle, engine::AssetBundle::LoadFromFileAsync(scenePath)});
+    for (ArchiveLoad& archive : archives) {
+        std::shared_ptr<engine::AssetBundle> loaded;
+        try {
+            loaded = (co_await archive.load).bundle;
+        } catch (const std::exception& e) {
+            GameLog::LogError(e.what());
+        }
+        *archive.held = HoldArchive(*archive.kind, archive.path, std::move(loaded));
     }
-    level.currentMapAssetBundle = HoldArchive(kMapArchive, mapPath, std::move(loaded));
-    loaded = nullptr;
-    try {
-        loaded = (co_await adapterLoad).bundle;
-    } catch (const std::exception& e) {
-        GameLog::LogError(e.what());
-    }
-    level.currentAdapterAssetBundle = HoldArchive(kAdapterArchive, adapterPath, std::move(loaded));
-    loaded = nullptr;
-    try {
-        loaded = (co_await sceneLoad).bundle;
-    } catch (const std::exception& e) {
-        GameLog::LogError(e.what());
-    }
-    level.currentSceneAssetBundle = HoldArchive(kSceneArchive, scenePath, std::move(loaded));
 
     // 7. An archive that is still missing fails the load; its downloaded file goes, to be fetched again.
     std::string details;
-    if (!level.currentMapAssetBundle) {
-        details += "\n MapABPath:" + mapPath;
-        level.DropArchive(mapPath, level.mapAssetBundleIsPkg);
-    }
-    if (!level.currentAdapterAssetBundle) {
-        details += "\n LevelABPath:" + adapterPath;
-        level.DropArchive(adapterPath, level.adapterAssetBundleIsPkg);
-    }
-    if (!level.currentSceneAssetBundle) {
-        details += "\n MapLevelScenePath:" + scenePath;
-        level.DropArchive(scenePath, level.sceneAssetBundleIsPkg);
+    for (const ArchiveLoad& archive : archives) {
+        if (*archive.held) continue;
+        details += archive.kind->detailsLabel + archive.path;
+        level.DropArchive(archive.path, archive.isPkg);
     }
     if (!details.empty()) {
-        level.LoadFail(MapLevelBaseLoadError(ErrorType::AssetBundleLoadFail, "Asset Bundle Load Fail", level.GetInformation(details)));
+        level.LoadFail(MapLevelBaseLoadError(ErrorType::AssetBundleLoadFail, "Asset Bundle Load Fail",
+                                             level.GetInformation(details)));
         co_return;
     }
 
@@ -178,13 +184,7 @@ engine::Routine MapLevelBase::UnloadRoutine(std::shared_ptr<MapLevelBase> self) 
     if (EliminateManager* culling = EliminateManager::Instance()) culling->StopEliminate();
     if (touch != nullptr) touch->DisableShield();
 
-    for (const std::string& name : PictureScenes()) {
-        try {
-            co_await engine::SceneManager::UnloadSceneAsync(name);
-        } catch (const std::exception& e) {
-            GameLog::LogError("The scene " + name + " did not unload: " + e.what());
-        }
-    }
+    co_await UnloadPictureScenes();
     AssetBundleMgr::UnloadAllAssetBundles();
 
     try {

@@ -31,7 +31,9 @@ engine::Transform* SceneObject(const char* name) {
     return found ? found->transform() : nullptr;
 }
 
-CoroutineTools::Action LevelClock(LevelManager* levels) { return {levels, &LevelManager::UpdateLevelTime}; }
+CoroutineTools::Action LevelClock(LevelManager* levels) {
+    return {levels, &LevelManager::UpdateLevelTime};
+}
 
 }  // namespace
 
@@ -71,7 +73,9 @@ engine::Routine MapLevelFindIt::ReadPackagedPositions(std::shared_ptr<MapLevelFi
     if (failure) self->FailLoadLevelBefore(failure);
 }
 
-void MapLevelFindIt::ReadPositions(std::string_view text) { levelData_ = LevelData::Parse(text, treasuresDataPath_); }
+void MapLevelFindIt::ReadPositions(std::string_view text) {
+    levelData_ = LevelData::Parse(text, treasuresDataPath_);
+}
 
 void MapLevelFindIt::OnSceneLoaded() {
     LevelManager* levels = LevelManager::Instance();
@@ -87,8 +91,9 @@ void MapLevelFindIt::OnSceneLoaded() {
     engine::Transform* treasures = SceneObject("Treasures");
     if (treasures == nullptr) throw std::runtime_error("the picture's scene has no object \"Treasures\"");
     for (const LevelItemData& item : levelData_.findItem) {
-        auto prefab = currentAdapterAssetBundle ? currentAdapterAssetBundle->LoadAsset<engine::Prefab>(item.prefabName)
-                                                : nullptr;
+        auto prefab = currentAdapterAssetBundle
+                          ? currentAdapterAssetBundle->LoadAsset<engine::Prefab>(item.prefabName)
+                          : nullptr;
         if (!prefab) throw std::runtime_error("the adapter archive has no template " + item.prefabName);
         engine::GameObject* placed = engine::Instantiate(*prefab, treasures);
         placed->transform()->SetLocalPosition({item.pos.x, item.pos.y, 0});
@@ -97,14 +102,16 @@ void MapLevelFindIt::OnSceneLoaded() {
         placedItems_.push_back({placed->transform(), item.prefabName});
     }
     if (engine::Transform* carriers = SceneObject("TreasuresOnWhatAnimation")) {
-        for (int i = 0; i < carriers->childCount(); ++i) culling->AddLevelItemSprite(carriers->GetChild(i), true);
+        for (int i = 0; i < carriers->childCount(); ++i)
+            culling->AddLevelItemSprite(carriers->GetChild(i), true);
     }
     InitCamera();
 }
 
 void MapLevelFindIt::InitCamera() {
     GameTouchManager* touch = GameTouchManager::Instance();
-    engine::Camera* camera = touch != nullptr && touch->mainCamera ? touch->mainCamera.get() : engine::Camera::main();
+    engine::Camera* camera =
+        touch != nullptr && touch->mainCamera ? touch->mainCamera.get() : engine::Camera::main();
     if (touch != nullptr) touch->minScale = LevelConfiguration::minScale;
     if (camera == nullptr) return;
     camera->orthographicSize = levelData_.OpeningCameraSize();
@@ -165,7 +172,8 @@ void MapLevelFindIt::Found(engine::Transform* item, const std::string& name) {
 
 void MapLevelFindIt::OnUnLoadLeveled() {
     placedItems_.clear();
-    if (LevelManager* levels = LevelManager::Instance()) CoroutineTools::Instance()->RemoveUpdateFunction(LevelClock(levels));
+    if (LevelManager* levels = LevelManager::Instance())
+        CoroutineTools::Instance()->RemoveUpdateFunction(LevelClock(levels));
 }
 
 }  // namespace ph::Map

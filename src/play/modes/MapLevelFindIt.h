@@ -26,9 +26,9 @@ public:
     // The picture's map id, the paths of its map, adapter and scene archives and of its positions
     // file (an address of a text asset when textIsPkg, else a file), and whether each archive ships
     // with the app.
-    MapLevelFindIt(std::string mapID, std::string mapABPath, std::string levelABPath, std::string mapLevelScenePath,
-                   std::string treasuresDataPath, bool mapAssetBundleIsPkg, bool sceneAssetBundleIsPkg,
-                   bool adapterAssetBundleIsPkg, bool textIsPkg);
+    MapLevelFindIt(std::string mapID, std::string mapABPath, std::string levelABPath,
+                   std::string mapLevelScenePath, std::string treasuresDataPath, bool mapAssetBundleIsPkg,
+                   bool sceneAssetBundleIsPkg, bool adapterAssetBundleIsPkg, bool textIsPkg);
 
     ELevelType LevelType() const override { return ELevelType::Find_It; }
     GameType Type() const override { return GameType::FindIt; }
@@ -57,7 +57,8 @@ public:
     // culling and destroys it. Any other object: the error "不存在这个宝藏：" + its name, nothing else.
     void FindItem(engine::Transform* _transform) override;
     // An item on an animated object: logged, recorded and destroyed; the carrier stays registered.
-    void FindAnimationItem(engine::Transform* transform1, const std::string& name, engine::Transform* prefabTransform);
+    void FindAnimationItem(engine::Transform* transform1, const std::string& name,
+                           engine::Transform* prefabTransform);
     // Nothing yet (the end of a picture comes with the mode).
     void OnPassMap() override {}
     // Nothing yet (the hint comes with the mode).

@@ -7,12 +7,15 @@
 namespace ph {
 
 AnalyticsEventsData AnalyticsEventsData::GetAnalyticsData() {
-    if (std::optional<AnalyticsEventsData> stored = stored_record::Read<AnalyticsEventsData>(kKey)) return *stored;
+    if (std::optional<AnalyticsEventsData> stored = stored_record::Read<AnalyticsEventsData>(kKey))
+        return *stored;
     AnalyticsEventsData fresh;
     fresh.SaveData();
     return fresh;
 }
 
-void AnalyticsEventsData::SaveData() const { stored_record::Write(kKey, *this); }
+void AnalyticsEventsData::SaveData() const {
+    stored_record::Write(kKey, *this);
+}
 
 }  // namespace ph

@@ -21,10 +21,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/async/WorkerPool.h"
+#include "engine/content/ArchiveSprites.h"
 #include "engine/core/Application.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteResolver.h"
 #include "engine/scenes/SceneManager.h"
 #include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/NetworkTools.h"
@@ -53,9 +55,10 @@ namespace fs = std::filesystem;
 // hooks that throw ("OnSceneLoaded", "EstOrdinaryBefore", "OnUnLoadLevelBefore", "OnUnLoadLeveled").
 class TestLevel : public Map::MapLevelBase {
 public:
-    TestLevel(const std::string& mapID, const std::string& map, const std::string& adapter, const std::string& scene,
-              bool mapIsPkg = false, bool sceneIsPkg = false, bool adapterIsPkg = false,
-              GameType type = GameType::FindIt) : type_(type) {
+    TestLevel(const std::string& mapID, const std::string& map, const std::string& adapter,
+              const std::string& scene, bool mapIsPkg = false, bool sceneIsPkg = false,
+              bool adapterIsPkg = false, GameType type = GameType::FindIt)
+        : type_(type) {
         InitData(mapID, map, adapter, scene);
         mapAssetBundleIsPkg = mapIsPkg;
         sceneAssetBundleIsPkg = sceneIsPkg;
@@ -103,7 +106,8 @@ public:
 private:
     void Hook(const std::string& name) {
         calls.push_back(name);
-        if (std::find(throwIn.begin(), throwIn.end(), name) != throwIn.end()) throw std::runtime_error(name + " broke");
+        if (std::find(throwIn.begin(), throwIn.end(), name) != throwIn.end())
+            throw std::runtime_error(name + " broke");
     }
 
     GameType type_;
@@ -115,7 +119,8 @@ struct PictureOptions {
     // Where "<id>_MapData" is: "map", "adapter" or "" (nowhere).
     std::string mapDataIn = "map";
     // The map data's text.
-    std::string mapData = R"({"mapPosW": 2, "mapPosH": 1, "needSyncAnimation": [], "noNeedSyncAnimation": []})";
+    std::string mapData =
+        R"({"mapPosW": 2, "mapPosH": 1, "needSyncAnimation": [], "noNeedSyncAnimation": []})";
     // A "Map" child whose sprite the map archive lacks.
     bool tileWithoutSprite = false;
 };
@@ -130,6 +135,8 @@ class LevelFixture : public views_test::ViewsFixture {
 protected:
     LevelFixture() {
         Map::InteractionItem::Register();
+        // Scenes and templates inside the pictures' archives name their sprites by archive.
+        engine::ArchiveSprites::Install();
         Map::LevelManager::Register();
         GameTouchManager::Register();
         EffecrManager::Register();
@@ -167,6 +174,7 @@ protected:
         EXPECT_EQ(EffecrManager::Instance(), effect);
     }
     ~LevelFixture() override {
+        engine::SpriteResolver::Set({});
         NetworkTools::ResetForTests();
         AssetBundleMgr::UnloadAllAssetBundles();
         FirebaseUtil::ResetForTests();
@@ -177,7 +185,8 @@ protected:
     // The names of the loaded scenes, in order.
     static std::vector<std::string> SceneNames() {
         std::vector<std::string> names;
-        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) names.push_back(engine::SceneManager::GetSceneAt(i)->name());
+        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+            names.push_back(engine::SceneManager::GetSceneAt(i)->name());
         return names;
     }
 
@@ -199,37 +208,50 @@ protected:
     }
 
     // The folder of downloaded level files, where broken archives are deleted.
-    fs::path Downloads() const { return fs::path(engine::Application::persistentDataPath()) / AssetBundleMgr::kDownloadFolder; }
+    fs::path Downloads() const {
+        return fs::path(engine::Application::persistentDataPath()) / AssetBundleMgr::kDownloadFolder;
+    }
 
     // Writes the picture `id` into `folder`: a map archive with two 2 x 1 tiles and (by default) the
     // map data, a scene archive with "<id>_scene" (Map with two tiles, Ordinary with a rock,
     // Treasures, RandomTreasures, TreasuresOnWhatAnimation with a crab), an adapter archive with
     // the item template "Shell" and a positions file placing one Shell.
-    PictureFiles WritePicture(const fs::path& folder, const std::string& id, const PictureOptions& options = {}) {
-        PictureFiles files{id, folder / (id + "_map.ab"), folder / (id + "_adapter.ab"), folder / (id + "_scene.ab"),
-                           folder / (id + "_pos.json")};
-        const std::string tile = test_support::PngBytes({10, 120, 200, 255}, 200, 100, dataDir.path() / "scratch");
+    PictureFiles WritePicture(const fs::path& folder, const std::string& id,
+                              const PictureOptions& options = {}) {
+        PictureFiles files{id, folder / (id + "_map.ab"), folder / (id + "_adapter.ab"),
+                           folder / (id + "_scene.ab"), folder / (id + "_pos.json")};
+        const std::string tile =
+            test_support::PngBytes({10, 120, 200, 255}, 200, 100, dataDir.path() / "scratch");
         nlohmann::json mapAssets = nlohmann::json::array({
             {{"name", "tile_0"}, {"type", "Sprite"}, {"path", "tiles/tile_0.png"}},
             {{"name", "tile_1"}, {"type", "Sprite"}, {"path", "tiles/tile_1.png"}},
         });
-        nlohmann::json adapterAssets = nlohmann::json::array({{{"name", "Shell"}, {"type", "Prefab"}, {"path", "shell.json"}}});
-        const nlohmann::json mapDataEntry = {{"name", id + "_MapData"}, {"type", "TextAsset"}, {"path", "data.json"}};
+        nlohmann::json adapterAssets =
+            nlohmann::json::array({{{"name", "Shell"}, {"type", "Prefab"}, {"path", "shell.json"}}});
+        const nlohmann::json mapDataEntry = {
+            {"name", id + "_MapData"}, {"type", "TextAsset"}, {"path", "data.json"}};
         if (options.mapDataIn == "map") mapAssets.push_back(mapDataEntry);
         if (options.mapDataIn == "adapter") adapterAssets.push_back(mapDataEntry);
 
-        test_support::WriteZip(files.map, {{"manifest.json", nlohmann::json{{"name", id + "_map"}, {"assets", mapAssets}}.dump()},
-                                           {"tiles/tile_0.png", tile},
-                                           {"tiles/tile_1.png", tile},
-                                           {"data.json", options.mapData}});
+        test_support::WriteZip(
+            files.map,
+            {{"manifest.json", nlohmann::json{{"name", id + "_map"}, {"assets", mapAssets}}.dump()},
+             {"tiles/tile_0.png", tile},
+             {"tiles/tile_1.png", tile},
+             {"data.json", options.mapData}});
 
         const nlohmann::json shell = {
             {"name", "Shell"},
-            {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", 4}}, {{"type", "InteractionItem"}, {"itemName", "Shell"}}}},
-            {"children", {{{"name", "shine"}, {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", 6}}}}}}}};
-        test_support::WriteZip(files.adapter, {{"manifest.json", nlohmann::json{{"name", id + "_adapter"}, {"assets", adapterAssets}}.dump()},
-                                               {"shell.json", shell.dump()},
-                                               {"data.json", options.mapData}});
+            {"components",
+             {{{"type", "SpriteRenderer"}, {"sortingOrder", 4}},
+              {{"type", "InteractionItem"}, {"itemName", "Shell"}}}},
+            {"children",
+             {{{"name", "shine"}, {"components", {{{"type", "SpriteRenderer"}, {"sortingOrder", 6}}}}}}}};
+        test_support::WriteZip(
+            files.adapter,
+            {{"manifest.json", nlohmann::json{{"name", id + "_adapter"}, {"assets", adapterAssets}}.dump()},
+             {"shell.json", shell.dump()},
+             {"data.json", options.mapData}});
 
         auto sprite = [](const std::string& name, float x, float y) {
             return nlohmann::json{{"name", name},
@@ -248,7 +270,9 @@ protected:
         test_support::WriteZip(
             files.scene,
             {{"manifest.json",
-              nlohmann::json{{"name", id + "_scenes"}, {"assets", {{{"name", id + "_scene"}, {"type", "Scene"}, {"path", "scene.json"}}}}}
+              nlohmann::json{
+                  {"name", id + "_scenes"},
+                  {"assets", {{{"name", id + "_scene"}, {"type", "Scene"}, {"path", "scene.json"}}}}}
                   .dump()},
              {"scene.json", scene.dump()}});
 
@@ -258,10 +282,11 @@ protected:
         return files;
     }
 
-    std::shared_ptr<TestLevel> MakeLevel(const PictureFiles& files, bool mapIsPkg = false, bool sceneIsPkg = false,
-                                         bool adapterIsPkg = false, GameType type = GameType::FindIt) {
-        return std::make_shared<TestLevel>(files.id, files.map.string(), files.adapter.string(), files.scene.string(),
-                                           mapIsPkg, sceneIsPkg, adapterIsPkg, type);
+    std::shared_ptr<TestLevel> MakeLevel(const PictureFiles& files, bool mapIsPkg = false,
+                                         bool sceneIsPkg = false, bool adapterIsPkg = false,
+                                         GameType type = GameType::FindIt) {
+        return std::make_shared<TestLevel>(files.id, files.map.string(), files.adapter.string(),
+                                           files.scene.string(), mapIsPkg, sceneIsPkg, adapterIsPkg, type);
     }
 
     // Frames until no level load or unload runs, at most `frames`; false when one still runs.
@@ -272,7 +297,8 @@ protected:
     // The text of the toast when it is shown; empty otherwise.
     std::string ToastText() const {
         TipView* tip = mgr->GetView<TipView>();
-        return tip != nullptr && tip->IsActived() && tip->_txtContent ? tip->_txtContent->text : std::string();
+        return tip != nullptr && tip->IsActived() && tip->_txtContent ? tip->_txtContent->text
+                                                                      : std::string();
     }
 
     engine::Scene* game = nullptr;

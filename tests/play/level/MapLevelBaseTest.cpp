@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <ostream>
 
 #include "engine/render/SpriteRenderer.h"
 #include "framework/views/DialogView.h"
@@ -59,7 +59,8 @@ TEST_F(MapLevelBaseTest, LoadsAPictureBesideTheGameScene) {
     EXPECT_TRUE(touch->isTouch);
     EXPECT_EQ(touch->WorldPointLeftBottom(), engine::Vector2(0, -6));
     EXPECT_EQ(touch->WorldPointTopRight(), engine::Vector2(4, 1));
-    EXPECT_EQ(AnalyticsCalls("LevelStart"), (std::vector<std::vector<std::string>>{{"reef", "1", "0", "false", "false"}}));
+    EXPECT_EQ(AnalyticsCalls("LevelStart"),
+              (std::vector<std::vector<std::string>>{{"reef", "1", "0", "false", "false"}}));
     EXPECT_EQ(failed, 0);
 }
 
@@ -71,8 +72,12 @@ struct FileCheckCase {
     bool mapMissing, sceneMissing, adapterMissing;
     bool failsTheCheck;
 };
+void PrintTo(const FileCheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class MapLevelBaseFileCheckTest : public MapLevelBaseTest, public testing::WithParamInterface<FileCheckCase> {};
+class MapLevelBaseFileCheckTest : public MapLevelBaseTest,
+                                  public testing::WithParamInterface<FileCheckCase> {};
 
 TEST_P(MapLevelBaseFileCheckTest, ListsEveryMissingPathOnceARequiredOneIsMissing) {
     const FileCheckCase& c = GetParam();
@@ -104,7 +109,8 @@ TEST_P(MapLevelBaseFileCheckTest, ListsEveryMissingPathOnceARequiredOneIsMissing
         console.ExpectError(Failure(ErrorType::AssetBundleLoadFail, "Asset Bundle Load Fail"));
         console.ExpectErrors(2);  // the engine's two failed opens of the map file
         EXPECT_FALSE(Load(level));
-        EXPECT_EQ(CrashKey("MapLevelBaseLoadError"), DetailsOf(files) + "\nother:\n MapABPath:" + files.map.string());
+        EXPECT_EQ(CrashKey("MapLevelBaseLoadError"),
+                  DetailsOf(files) + "\nother:\n MapABPath:" + files.map.string());
     }
 }
 
@@ -119,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MapLevelBaseTest, AnArchiveThatOpensOnlySynchronouslyLoadsWithOneRecord) {
     const PictureFiles files = WritePicture(Downloads(), "reef");
     const std::string good = test_support::ReadTextFile(files.map);
-    test_support::WriteTextFile(files.map, good.substr(0, good.size() / 2));  // truncated while the worker reads it
+    test_support::WriteTextFile(files.map,
+                                good.substr(0, good.size() / 2));  // truncated while the worker reads it
     auto level = MakeLevel(files);
     bool completed = false;
     console.ExpectError("Failed to load AssetBundle!");
@@ -154,9 +161,11 @@ TEST_F(MapLevelBaseTest, AMapTileWithoutItsSpriteFailsAsAPipelineError) {
     console.ExpectError("将 object 转换为 sprite 失败");
     console.ExpectError(Failure(ErrorType::PipelineError, "LoadMap or EstOrdinary fail"));
     EXPECT_FALSE(Load(level));
-    EXPECT_EQ(CrashReports(), (std::vector<std::string>{"将 object 转换为 sprite 失败",
-                                                        Failure(ErrorType::PipelineError, "LoadMap or EstOrdinary fail")}));
-    EXPECT_EQ(level->calls, (std::vector<std::string>{"EstOrdinaryBefore", "OnUnLoadLevelBefore", "OnUnLoadLeveled"}));
+    EXPECT_EQ(CrashReports(),
+              (std::vector<std::string>{"将 object 转换为 sprite 失败",
+                                        Failure(ErrorType::PipelineError, "LoadMap or EstOrdinary fail")}));
+    EXPECT_EQ(level->calls,
+              (std::vector<std::string>{"EstOrdinaryBefore", "OnUnLoadLevelBefore", "OnUnLoadLeveled"}));
     // The failure path unloaded the picture and ran the caller's failure action after it.
     EXPECT_EQ(SceneNames(), std::vector<std::string>{"Game"});
     EXPECT_EQ(AssetBundleMgr::Count(), 0u);
@@ -172,14 +181,19 @@ struct MissingMapDataCase {
     bool mapPkg;
     bool deleted;
 };
+void PrintTo(const MissingMapDataCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class MapLevelBaseMissingMapDataTest : public MapLevelBaseTest, public testing::WithParamInterface<MissingMapDataCase> {};
+class MapLevelBaseMissingMapDataTest : public MapLevelBaseTest,
+                                       public testing::WithParamInterface<MissingMapDataCase> {};
 
 TEST_P(MapLevelBaseMissingMapDataTest, DeletesOnlyADownloadedMapArchive) {
     const MissingMapDataCase& c = GetParam();
     PictureOptions options;
     options.mapDataIn = "";
-    const PictureFiles files = WritePicture(c.downloaded ? Downloads() : dataDir.path() / "shipped", "reef", options);
+    const PictureFiles files =
+        WritePicture(c.downloaded ? Downloads() : dataDir.path() / "shipped", "reef", options);
     auto level = MakeLevel(files, c.mapPkg);
     console.ExpectError("not find MapID_MapData");
     console.ExpectError(Failure(ErrorType::PipelineError, "LoadSceneData fail"));
@@ -202,7 +216,9 @@ TEST_F(MapLevelBaseTest, UnreadableMapDataIsASerializeFailure) {
     console.ExpectError(Failure(ErrorType::PipelineError, "LoadSceneData fail"));
     EXPECT_FALSE(Load(level));
     EXPECT_EQ(CrashLog().size(), 1u);
-    EXPECT_EQ(CrashLog()[0].rfind("LoadSceneData fail : " + Failure(ErrorType::PipelineError, "Serialize fail"), 0), 0u);
+    EXPECT_EQ(
+        CrashLog()[0].rfind("LoadSceneData fail : " + Failure(ErrorType::PipelineError, "Serialize fail"), 0),
+        0u);
 }
 
 TEST_F(MapLevelBaseTest, ATruncatedArchiveFailsTheLoadAndIsDeletedWhenDownloaded) {
@@ -214,7 +230,8 @@ TEST_F(MapLevelBaseTest, ATruncatedArchiveFailsTheLoadAndIsDeletedWhenDownloaded
     console.ExpectError(Failure(ErrorType::AssetBundleLoadFail, "Asset Bundle Load Fail"));
     console.ExpectErrors(2);  // the engine's asynchronous and synchronous opens
     EXPECT_FALSE(Load(level));
-    EXPECT_EQ(CrashKey("MapLevelBaseLoadError"), DetailsOf(files) + "\nother:\n LevelABPath:" + files.adapter.string());
+    EXPECT_EQ(CrashKey("MapLevelBaseLoadError"),
+              DetailsOf(files) + "\nother:\n LevelABPath:" + files.adapter.string());
     EXPECT_FALSE(fs::exists(files.adapter));
     EXPECT_TRUE(fs::exists(files.map));
     // The archives that did open are unloaded with the level.
@@ -245,6 +262,9 @@ struct HookCase {
     const char* message;
     const char* crashLine;
 };
+void PrintTo(const HookCase& c, std::ostream* os) {
+    *os << c.hook;
+}
 
 class MapLevelBaseHookTest : public MapLevelBaseTest, public testing::WithParamInterface<HookCase> {};
 
@@ -260,11 +280,12 @@ TEST_P(MapLevelBaseHookTest, AThrowingHookEndsInTheFailurePath) {
     EXPECT_TRUE(AnalyticsCalls("LevelStart").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hooks, MapLevelBaseHookTest,
-    testing::Values(HookCase{"EstOrdinaryBefore", ErrorType::Other, "EstOrdinaryBefore fail", "EstOrdinaryBefore fail : "},
-                    HookCase{"OnSceneLoaded", ErrorType::Other, "OnSceneLoaded fail", "OnSceneLoaded fail : "}),
-    [](const auto& info) { return std::string(info.param.hook); });
+INSTANTIATE_TEST_SUITE_P(Hooks, MapLevelBaseHookTest,
+                         testing::Values(HookCase{"EstOrdinaryBefore", ErrorType::Other,
+                                                  "EstOrdinaryBefore fail", "EstOrdinaryBefore fail : "},
+                                         HookCase{"OnSceneLoaded", ErrorType::Other, "OnSceneLoaded fail",
+                                                  "OnSceneLoaded fail : "}),
+                         [](const auto& info) { return std::string(info.param.hook); });
 
 TEST_F(MapLevelBaseTest, AThrowingCompletionFailsTheLoad) {
     auto level = MakeLevel(WritePicture(Downloads(), "reef"));
@@ -317,6 +338,18 @@ TEST_F(MapLevelBaseTest, TheDelayedCloseClosesTheLoadingViewAndTheHudOpensHomeAn
     EXPECT_FALSE(mgr->IsViewShow<DialogView>());
 }
 
+TEST_F(MapLevelBaseTest, WithoutALevelHudShownTheDelayedCloseStillOpensHome) {
+    auto level = MakeLevel(WritePicture(Downloads(), "reef"));
+    fs::remove(level->MapAssetBundlePath());
+    int homes = 0;
+    levels->failCloseHooks.showHome = [&] { ++homes; };
+    console.ExpectError(Failure(ErrorType::FileIsNotExists, "file exists is false"));
+    level->LoadLevel({}, {});
+    Step(0.1f, 12);
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(ToastText(), "Load Level Failed!!");
+}
+
 TEST_F(MapLevelBaseTest, SetOrderFollowsTheRunningMinimumFromZero) {
     struct Case {
         std::vector<int> orders;
@@ -327,8 +360,8 @@ TEST_F(MapLevelBaseTest, SetOrderFollowsTheRunningMinimumFromZero) {
         {{4}, {10}},
         {{2, 7}, {10, 15}},
         {{7, 2}, {15, 10}},
-        {{0, 5, 3}, {7, 12, 10}},   // a leading 0 is replaced by the next order
-        {{5, 0, 2}, {13, 8, 10}},   // a 0 met later resets the running value to the next order
+        {{0, 5, 3}, {7, 12, 10}},  // a leading 0 is replaced by the next order
+        {{5, 0, 2}, {13, 8, 10}},  // a 0 met later resets the running value to the next order
         {{-2, 3}, {10, 15}},
     };
     for (const Case& c : cases) {
@@ -337,7 +370,8 @@ TEST_F(MapLevelBaseTest, SetOrderFollowsTheRunningMinimumFromZero) {
         std::vector<engine::SpriteRenderer*> renderers;
         for (int order : c.orders) {
             // The first renderer sits on the root, the others on a chain of children (tree order).
-            engine::GameObject* holder = renderers.empty() ? root : engine::GameObject::Create("part", parent);
+            engine::GameObject* holder =
+                renderers.empty() ? root : engine::GameObject::Create("part", parent);
             auto* r = holder->AddComponent<engine::SpriteRenderer>();
             r->sortingOrder = order;
             renderers.push_back(r);
@@ -356,13 +390,15 @@ TEST_F(MapLevelBaseTest, IsReplayOnlyForAPassedPictureSeenFirstAndOnlyOnce) {
     struct Case {
         bool hasPassed, isNewMap, replay;
     };
-    for (const Case& c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+    for (const Case& c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false},
+                          Case{true, true, true}}) {
         levels->mapAnalyticsData = AnalyticsData::GetAnalyticsData(GameType::FindIt, "reef");
         levels->mapAnalyticsData.hasPassed = c.hasPassed;
         levels->mapAnalyticsData.isNewMap = c.isNewMap;
         EXPECT_EQ(level->IsReplay(), c.replay) << c.hasPassed << c.isNewMap;
         // A replay clears isNewMap and stores it, so the next ask is no replay.
-        EXPECT_EQ(AnalyticsData::GetAnalyticsData(GameType::FindIt, "reef").isNewMap, c.replay ? false : true);
+        EXPECT_EQ(AnalyticsData::GetAnalyticsData(GameType::FindIt, "reef").isNewMap,
+                  c.replay ? false : true);
         EXPECT_FALSE(level->IsReplay() && c.replay);
         engine::StoredSettings::DeleteKey("reef_anlytics_data");
     }
@@ -385,15 +421,16 @@ TEST(MapLevelBaseLoadErrorTest, MessageDetailsAndCrashKey) {
     EXPECT_EQ(error.StackTrace(), "");
 
     // Without details the message part is empty; an inner failure gives the stack-trace text.
-    const Error inner(ErrorType::Other, "x", std::nullopt, std::make_exception_ptr(std::runtime_error("inner")));
+    const Error inner(ErrorType::Other, "x", std::nullopt,
+                      std::make_exception_ptr(std::runtime_error("inner")));
     EXPECT_EQ(inner.GetMessage(), "");
     EXPECT_EQ(inner.StackTrace(), "inner");
     test_support::ExpectError("MapLevelBaseLoadError: level load fail Other \nx ---> inner");
     EXPECT_EQ(inner.ToString(), "MapLevelBaseLoadError: level load fail Other \nx ---> inner");
     for (int t = 0; t <= 4; ++t) {
         EXPECT_EQ(Error::ToString(static_cast<ErrorType>(t)),
-                  (std::vector<std::string>{"FileIsNotExists", "AssetBundleLoadFail", "AssetBundleLoadAssetNull",
-                                            "PipelineError", "Other"})[t]);
+                  (std::vector<std::string>{"FileIsNotExists", "AssetBundleLoadFail",
+                                            "AssetBundleLoadAssetNull", "PipelineError", "Other"})[t]);
     }
     FirebaseUtil::ResetForTests();
 }
