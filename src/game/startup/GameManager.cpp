@@ -34,7 +34,7 @@ namespace ph {
 
 void GameManager::BindFields(GameManager& root, engine::FieldVisitor& fields) {
     fields.Ref("mainCamera", root.mainCamera);
-    fields.Field("balloonEffect", root.balloonEffect);
+    root.balloonEffect.Bind("balloonEffect", fields);
 }
 
 void GameManager::Register() {
@@ -118,7 +118,7 @@ void GameManager::RequestConsent() {
     OrloConsent::StartConsent([](int status) { OnGetConsentStatus(status); }, "", -1);
 }
 
-void GameManager::OnGetConsentStatus(int status) {
+void GameManager::OnGetConsentStatus([[maybe_unused]] int status) {
     GAME_LOG_FORMAT("consent status: {0}", status);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/MonoSingleton.h"
 #include "game/modes/ChallengeTypeItemData.h"
+#include "play/level/TemplateRef.h"
 
 namespace engine {
 class FieldVisitor;
@@ -40,8 +41,9 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     // Whether the player record existed when the root was created.
     bool IsOldPlayer = false;
-    // The balloon effect's template path in the resources folder; empty until that effect exists.
-    std::string balloonEffect;
+    // The balloon effect of challenge levels (a resources path in the scene; unset until that
+    // effect exists).
+    Map::TemplateRef balloonEffect;
 
     const std::vector<ChallengeTypeItemData>& ChallengeTypeItemDatas() const {
         return challengeTypeItemDatas;
