@@ -14,12 +14,19 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/audio/MusicManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/events/EventTouchScale.h"
 #include "framework/core/events/ResetLevelBottomItemTip.h"
 #include "framework/core/events/ResetSuccessLabelEvent.h"
+#include "framework/ui/RectTransformTool.h"
+#include "game/startup/GameManager.h"
+#include "game/state/GameDefine.h"
 #include "game/state/GameQuality.h"
+#include "play/feedback/ClickedMiss.h"
+#include "play/feedback/StarTableScreen.h"
+#include "play/hud/LevelViewBase.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
 #include "services/analytics/Analytics.h"
@@ -334,7 +341,21 @@ void GameTouchManager::ReportFirstZoom() {
     Analytics::FirstZoom(levels->currentGameType, levels->currentMapID, Map::LevelStatisticsData::mapTime);
 }
 
-void GameTouchManager::ShowMiss(engine::Vector2 /*pos*/) {}
+void GameTouchManager::ShowMiss(engine::Vector2 pos) {
+    GameManager* root = GameManager::InstanceExists() ? GameManager::Instance() : nullptr;
+    LevelViewBase* hud = root != nullptr ? root->LevelViewBase.get() : nullptr;
+    if (hud == nullptr) return;
+    if (ClickedMiss* marker = hud->ClickedMiss()) {
+        marker->ShowMiss(RectTransformTool::GetScreenPointToLocalPoint(hud->rectTransform(), pos));
+    }
+    if (MusicManager* music = MusicManager::Instance()) {
+        music->PlayEffectMusic(GameDefine::Sound_Treasure_Click_Error, false, 0.6f);
+    }
+    const Map::LevelManager* levels = Map::LevelManager::Instance();
+    if (levels != nullptr && levels->currentGameType == GameType::FindIt) {
+        if (StarTableScreen* stars = StarTableScreen::Instance()) stars->SubtractStar(1);
+    }
+}
 
 void GameTouchManager::BindFields(GameTouchManager& manager, engine::FieldVisitor& fields) {
     fields.Ref("mainCamera", manager.mainCamera);
