@@ -1,11 +1,12 @@
 // The touch layer on a small scene driven by injected input, frame by frame: a 1080 x 1920
 // screen, an orthographic camera of size 6 (160 pixels a unit) over a playable rectangle from
-// (0, 0) to (20, 40), two items and a cloud cover with colliders, and a button on a canvas.
+// (0, 0) to (20, 40), two items and a cloud cover with colliders, the game root with its tap
+// handler, the music manager with "click_error", and the find-it HUD shown over the picture (its
+// back button at the top left, its miss marker parked).
 //
 //     screen (540, 960)  = world (10, 20): the shell
 //     screen (860, 960)  = world (12, 20): a cloud cover, with the crab right under it
 //     screen (220, 960)  = world (8, 20):  open water
-//     screen (540, 160):                   the button
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Delegate.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/UiTestSupport.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/core/CommonPool.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/events/EventTouchScale.h"
 #include "framework/core/events/ResetLevelBottomItemTip.h"
 #include "framework/core/events/ResetSuccessLabelEvent.h"
+#include "framework/views/ViewsFixture.h"
+#include "game/startup/GameManager.h"
 #include "game/state/GameQuality.h"
+#include "play/feedback/ClickedMiss.h"
+#include "play/feedback/StarTableScreen.h"
+#include "play/hud/LevelView.h"
 #include "play/input/GameTouchManager.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
@@ -39,7 +48,6 @@ using ph::GameTouchManager;
 constexpr Vector2 kShell{540, 960};
 constexpr Vector2 kCloud{860, 960};
 constexpr Vector2 kWater{220, 960};
-constexpr Vector2 kButton{540, 160};
 // Half the view's width at size 6 on a 1080 x 1920 screen.
 constexpr float kHalfWidth = 6.0f * 1080 / 1920;
 
@@ -49,11 +57,13 @@ void ExpectNear3(Vector3 actual, Vector3 expected, const std::string& what, floa
     EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
-class GameTouchManagerTest : public ui_test::UiTest {
+class GameTouchManagerTest : public ph::views_test::ViewsFixture {
 protected:
     GameTouchManagerTest() {
+        ph::LevelView::Register();
         ph::GameQuality::SetQuality(ph::EGameQuality::HIGH);
         ph::Analytics::ClearRecordedCalls();
+        ph::GameManager::ResetForTests();
 
         auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
@@ -61,20 +71,26 @@ protected:
         camera->orthographicSize = 6;
         LookAt({10, 20});
 
+        // The game scene's managers, the root last: it adds its tap handler as it is created.
         engine::GameObject* game = engine::GameObject::Create("Game");
+        game->AddComponent<ph::CommonPool>();
         levels = game->AddComponent<ph::Map::LevelManager>();
+        music = game->AddComponent<ph::MusicManager>();
+        music->clips.push_back(engine::AudioClip::LoadNamed("click_error"));
         touch = game->AddComponent<GameTouchManager>();
         touch->mainCamera = camera;
+        root = game->AddComponent<ph::GameManager>();
         touch->OnClickCollider.Add(engine::Delegate<void(engine::Collider2D*)>::Make(
             this, [this](engine::Collider2D* collider) { hits.push_back(collider->name()); }));
+        levels->currentGameType = ph::GameType::FindIt;
 
         Item("shell", {10, 20}, 0);
         Item("cloud", {12, 20}, -1, {2, 2})->SetTag("CloudMask");
         Item("crab", {12, 20}, 0);
 
-        engine::RectTransform* canvas = MakeCanvas();
-        ImageBox("Button", canvas, {0, -800}, {300, 200});
-
+        mgr->ShowView<ph::LevelView>();
+        Frames(2);
+        hud = mgr->GetView<ph::LevelView>();
         // The level's rectangle: (0, 0) to (20, 40) once the cloud band is added below the picture.
         touch->StartTouch({0, touch->bottomSpace}, {20, 40});
         Frames(1);
@@ -82,7 +98,8 @@ protected:
     ~GameTouchManagerTest() override {
         GameTouchManager::IsScaleOPRaiseEvent = false;
         GameTouchManager::IsTouchScaleOPRaiseEvent = false;
-        ph::GameQuality::ResetForTests();
+        ph::Map::LevelStatisticsData::Reset();
+        ph::GameManager::ResetForTests();
         engine::Screen::SetDpi(160);
     }
 
@@ -96,6 +113,19 @@ protected:
     void LookAt(Vector2 centre) { camera->transform()->SetPosition({centre.x, centre.y, -10}); }
     Vector3 CameraAt() const { return camera->transform()->position(); }
     Vector3 WorldOf(Vector2 screen) const { return camera->ScreenToWorldPoint({screen.x, screen.y, 0}); }
+    // The HUD's back button's centre on the screen.
+    Vector2 Button() const {
+        const engine::Rect r = dynamic_cast<engine::RectTransform*>(hud->_returnBtn->transform())->worldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    ph::ClickedMiss* Marker() const { return hud->ClickedMiss(); }
+    // Whether "click_error" plays at 0.6 on an effect player.
+    bool ErrorSoundPlays() const {
+        for (const auto& source : music->effectSources) {
+            if (source->isPlaying() && source->clip()->name() == "click_error" && source->volume() == 0.6f) return true;
+        }
+        return false;
+    }
 
     // A still press of `seconds` (its first and last frame included) at `at`.
     void Press(Vector2 at, float seconds) {
@@ -135,25 +165,30 @@ protected:
         return n;
     }
 
+    engine::AudioSystem audio;
     engine::Camera* camera = nullptr;
     ph::Map::LevelManager* levels = nullptr;
+    ph::MusicManager* music = nullptr;
     GameTouchManager* touch = nullptr;
+    ph::GameManager* root = nullptr;
+    ph::LevelView* hud = nullptr;
     // Names of the colliders handed to OnClickCollider, in order.
     std::vector<std::string> hits;
 };
 
 // --- Taps ---
 
-TEST_F(GameTouchManagerTest, StillTouchesSelectWhatTheyReleaseOverUnlessCoveredMaskedOrStartedOnAButton) {
+TEST_F(GameTouchManagerTest, StillTouchesSelectOrMissByTheirLengthTheirPlaceAndWhereTheyBegan) {
     struct Case {
         const char* name;
         std::function<void()> gesture;
         std::vector<std::string> selected;
+        bool miss;
     };
     const std::vector<Case> cases = {
-        {"a 0.2 s tap on an item", [this] { Press(kShell, 0.2f); }, {"shell"}},
-        {"a 1 s press on an item", [this] { Press(kShell, 1.0f); }, {"shell"}},
-        {"a touch seen on its release frame only",
+        {"a 0.2 s tap on an item", [this] { Press(kShell, 0.2f); }, {"shell"}, false},
+        {"a 1 s press on an item", [this] { Press(kShell, 1.0f); }, {"shell"}, false},
+        {"a touch seen on its release frame only, on an item",
          [this] {
              touch->StopTouch();
              engine::Input::InjectTouch(0, TouchPhase::Began, kShell);
@@ -162,19 +197,39 @@ TEST_F(GameTouchManagerTest, StillTouchesSelectWhatTheyReleaseOverUnlessCoveredM
              engine::Input::InjectTouch(0, TouchPhase::Ended, kShell);
              Frames(2);
          },
-         {"shell"}},
-        {"a tap on open water", [this] { Press(kWater, 0.2f); }, {}},
+         {"shell"}, false},
+        {"the same on open water",
+         [this] {
+             touch->StopTouch();
+             engine::Input::InjectTouch(0, TouchPhase::Began, kWater);
+             Frames(1);
+             touch->StartTouch();
+             engine::Input::InjectTouch(0, TouchPhase::Ended, kWater);
+             Frames(2);
+         },
+         {}, false},
+        {"a 0.2 s tap on open water", [this] { Press(kWater, 0.2f); }, {}, true},
+        {"a 0.4 s press on open water", [this] { Press(kWater, 0.4f); }, {}, false},
+        {"a 1 s press on open water", [this] { Press(kWater, 1.0f); }, {}, false},
         // The cover is nearer the camera than the crab under it: neither is taken.
-        {"a tap on a cloud cover over an item", [this] { Press(kCloud, 0.2f); }, {}},
-        {"a tap under the tutorial overlay",
+        {"a tap on a cloud cover over an item", [this] { Press(kCloud, 0.2f); }, {}, false},
+        {"a tap on an item under the tutorial overlay",
          [this] {
              touch->HaveUIMask = true;
              Press(kShell, 0.2f);
          },
-         {}},
+         {}, false},
+        {"a tap on open water under the tutorial overlay",
+         [this] {
+             touch->HaveUIMask = true;
+             Press(kWater, 0.2f);
+         },
+         {}, false},
         {"a touch begun on the button and released over an item",
-         [this] { Drag(kButton, kShell - kButton, 3); },
-         {}},
+         [this] { Drag(Button(), kShell - Button(), 3); }, {}, false},
+        // Its time counts from leaving the button: a quick release over water is a miss.
+        {"a touch begun on the button and released quickly over water",
+         [this] { Drag(Button(), kWater - Button(), 3); }, {}, true},
         {"a touch that dragged and came back over the item",
          [this] {
              engine::Input::InjectTouch(0, TouchPhase::Began, kShell);
@@ -186,30 +241,68 @@ TEST_F(GameTouchManagerTest, StillTouchesSelectWhatTheyReleaseOverUnlessCoveredM
              engine::Input::InjectTouch(0, TouchPhase::Ended, kShell);
              Frames(2);
          },
-         {}},
+         {}, false},
         {"a pinch whose fingers lift over the item",
-         [this] {
-             Pinch(kShell, kShell + Vector2{100, 0}, kShell, kShell + Vector2{110, 0});
-         },
-         {}},
+         [this] { Pinch(kShell, kShell + Vector2{100, 0}, kShell, kShell + Vector2{110, 0}); }, {}, false},
+        {"a pinch whose fingers lift over water",
+         [this] { Pinch(kWater, kWater + Vector2{100, 0}, kWater, kWater + Vector2{110, 0}); }, {}, false},
     };
     for (const Case& c : cases) {
         hits.clear();
         touch->HaveUIMask = false;
         LookAt({10, 20});
         camera->orthographicSize = 6;
+        Marker()->ResetMiss();
+        music->StopEffectMuisc("click_error");
+        // A miss in a find-it level asks for the star row, which this HUD has none of.
+        if (c.miss) console.ExpectError("StarTableScreen没有实例");
         c.gesture();
         EXPECT_EQ(hits, c.selected) << c.name;
+        EXPECT_EQ(Marker()->IsShowing(), c.miss) << c.name;
+        EXPECT_EQ(ErrorSoundPlays(), c.miss) << c.name;
     }
+}
+
+TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLevelsWithAStarRow) {
+    // The HUD covers the screen around its centre: a screen point's HUD position is its offset from (540, 960).
+    Press(kWater, 0.2f);
+    console.ExpectError("StarTableScreen没有实例");
+    EXPECT_EQ(Marker()->Rect->anchoredPosition(), (kWater - Vector2{540, 960}));
+    EXPECT_TRUE(ErrorSoundPlays());
+    Frames(30);
+    EXPECT_EQ(Marker()->Rect->anchoredPosition(), ph::ClickedMiss::kParked);
+
+    auto* stars = hud->gameObject()->AddComponent<ph::StarTableScreen>();
+    struct Case {
+        ph::GameType type;
+        int taken;
+    };
+    for (const Case c : {Case{ph::GameType::FindIt, 1}, Case{ph::GameType::Match, 0}, Case{ph::GameType::Events, 0},
+                         Case{ph::GameType::Challenge, 0}}) {
+        levels->currentGameType = c.type;
+        const int before = stars->Subtracted();
+        Press({300, 500}, 0.2f);
+        EXPECT_EQ(stars->Subtracted() - before, c.taken) << static_cast<int>(c.type);
+        EXPECT_TRUE(Marker()->IsShowing()) << static_cast<int>(c.type);
+        EXPECT_EQ(Marker()->Rect->anchoredPosition(), Vector2(300 - 540, 500 - 960));
+    }
+}
+
+TEST_F(GameTouchManagerTest, ATapOnAnItemReachesTheRootsHandlerWhichIgnoresAColliderWithoutAnItem) {
+    ASSERT_EQ(touch->OnClickCollider.size(), 2u);  // the root's, added at its creation, and the test's
+    Press(kShell, 0.2f);
+    EXPECT_EQ(hits, std::vector<std::string>{"shell"});
+    EXPECT_FALSE(engine::GameObject::Find("shell")->isDestroying());
 }
 
 TEST_F(GameTouchManagerTest, ATouchBegunOnAButtonWaitsForEveryFingerToLift) {
     const Vector3 before = CameraAt();
-    engine::Input::InjectTouch(0, TouchPhase::Began, kButton);
+    const Vector2 button = Button();
+    engine::Input::InjectTouch(0, TouchPhase::Began, button);
     Frames(1);
     // Slides onto the picture and drags across it: the picture stays put.
     for (int i = 1; i <= 4; ++i) {
-        engine::Input::InjectTouch(0, TouchPhase::Moved, kButton + Vector2{0, 200.0f * static_cast<float>(i)});
+        engine::Input::InjectTouch(0, TouchPhase::Moved, button + (kShell - button) * (static_cast<float>(i) / 4));
         Frames(1);
     }
     ExpectNear3(CameraAt(), before, "while the touch that began on the button is down");
@@ -269,7 +362,7 @@ TEST_F(GameTouchManagerTest, DraggingPansUntilTheViewMeetsTheRectangle) {
     };
     for (const Case& c : cases) {
         LookAt(c.cameraAt);
-        Drag({540, 1400}, c.fingerBy);
+        Drag({540, 700}, c.fingerBy);
         ExpectNear3(CameraAt(), {c.expected.x, c.expected.y, -10}, c.name);
     }
 
@@ -277,7 +370,7 @@ TEST_F(GameTouchManagerTest, DraggingPansUntilTheViewMeetsTheRectangle) {
     touch->SetArea({0, touch->bottomSpace}, {5, 4});
     for (Vector2 by : {Vector2{160, 160}, Vector2{-160, -160}}) {
         LookAt({10, 20});
-        Drag({540, 1400}, by);
+        Drag({540, 700}, by);
         ExpectNear3(CameraAt(), {5 - h, 4 - 6, -10}, "view larger than the rectangle");
     }
 }
@@ -490,7 +583,7 @@ TEST_F(GameTouchManagerTest, EventsOfTouchesAndPinchesFollowTheStaticSwitches) {
         if (c.pinch) {
             Pinch(kWater, kWater + Vector2{100, 0}, kWater, kWater + Vector2{110, 0});
         } else {
-            Press(kWater, 3 / 60.0f);
+            Press(kShell, 3 / 60.0f);
         }
         EXPECT_EQ(tips, c.tips) << c.name;
         EXPECT_EQ(labels, c.labels) << c.name;
