@@ -160,14 +160,19 @@ struct OceanWorld {
     engine::Camera* camera = nullptr;
 };
 
-void BM_DragFrame(benchmark::State& state) {
-    std::optional<OceanWorld> world;
+// The world, or null after skipping the benchmark with the reason.
+std::unique_ptr<OceanWorld> MakeWorld(benchmark::State& state) {
     try {
-        world.emplace();
+        return std::make_unique<OceanWorld>();
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return;
+        return nullptr;
     }
+}
+
+void BM_DragFrame(benchmark::State& state) {
+    std::unique_ptr<OceanWorld> world = MakeWorld(state);
+    if (!world) return;
     engine::Vector2 finger{540, 1200};
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
     world->player.Step(kDelta);
@@ -195,13 +200,8 @@ BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 void BM_Tap(benchmark::State& state) {
     const bool hit = state.range(0) == 0;
     state.SetLabel(hit ? "hit" : "miss");
-    std::optional<OceanWorld> world;
-    try {
-        world.emplace();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    std::unique_ptr<OceanWorld> world = MakeWorld(state);
+    if (!world) return;
     // A screen point whose nearest collider is an item, or where there is none.
     std::optional<engine::Vector2> point;
     for (float y = 100; y < 1900 && !point; y += 20) {
