@@ -192,13 +192,11 @@ TEST_F(PlayJourneyTest, OceanIsDraggedZoomedTappedMissedAndLeftWithInjectedInput
     auto* level = dynamic_cast<Map::MapLevelFindIt*>(Map::LevelManager::Instance()->currentMapBase.get());
     ASSERT_NE(level, nullptr);
     const std::size_t found = level->FoundItems().size();
-    console.Clear();
+    const std::string kind = item->name().substr(0, item->name().find("(Clone)"));
     Tap(*onItem);
+    // The find-it level's FindItem recorded it (and, in builds with the log, wrote "found <kind>").
     ASSERT_EQ(level->FoundItems().size(), found + 1);
-    const std::string kind = level->FoundItems().back();
-    const auto lines = console.Lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&kind](const engine::ConsoleLine& l) { return l.text.find("found " + kind) != std::string::npos; }));
+    EXPECT_EQ(level->FoundItems().back(), kind);
     EXPECT_FALSE(item) << "the item is destroyed";
 
     // --- A tap on open water: the marker at the tap, "click_error", and (find-it) the star row asked for.
