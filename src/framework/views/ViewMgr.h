@@ -115,6 +115,10 @@ public:
     static const std::vector<ViewClass>& Registry();
     // Forgets every registered class, so a test starts from only the classes it registers.
     static void ClearRegistryForTests() { MutableRegistry().clear(); }
+    // Puts back a list taken from Registry(), so a test leaves the classes it found.
+    static void SetRegistryForTests(std::vector<ViewClass> classes) {
+        MutableRegistry() = std::move(classes);
+    }
     // The key and pre-load flag of every view of the game, by class name.
     static const std::vector<std::pair<std::string, ViewAttribute>>& ViewTable();
 
