@@ -552,6 +552,20 @@ def title_panel():
     ]
 
 
+def top_bar():
+    """The level HUD's bar along the top of the screen, 1080 x 200 (its size on the canvas): cream
+    inside an orange band, with a dark line and rounded corners along its lower edge and a soft
+    shadow below; its top runs off the screen's edge."""
+    w, h = 1080, 200
+    body = box(14, -60, w - 14, 176, 44)
+    return w, h, 4, [
+        Layer(shift(body, 0, 10), (0, 0, 0, 70), feather=5.0),
+        Layer(grow(body, 4), OUTLINE),
+        Layer(body, ORANGE),
+        Layer(grow(body, -12), CREAM),
+    ]
+
+
 BAR_WIDTH, BAR_HEIGHT, BAR_INSET = 640, 64, 8
 
 
@@ -615,6 +629,7 @@ PIECES = {
     "splash_background": splash_background,
     "panel": panel,
     "title_panel": title_panel,
+    "top_bar": top_bar,
     "bar_frame": bar_frame,
     "bar_fill": bar_fill,
     "button_round": button_round,

@@ -1,12 +1,19 @@
 #include "app/Wiring.h"
 
 #include "engine/content/ArchiveSprites.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/Runtime.h"
+#include "engine/scenes/SceneManager.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/GameLaunch.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/SplashScene.h"
+#include "game/startup/SplashView.h"
 #include "play/feedback/EffecrManager.h"
+#include "play/feedback/EliminateManager.h"
+#include "play/hud/LevelView.h"
 #include "play/input/GameTouchManager.h"
 #include "play/level/InteractionItem.h"
 #include "play/level/LevelManager.h"
@@ -26,6 +33,16 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     // Remote-configuration sections exist with their defaults before any scene loads.
     GameConfig::InitGameConfig();
     GameLaunch::Launch();
+
+    // The start-up: the splash scene, the game scene's root and splash, and the find-it HUD.
+    SplashScene::Register();
+    SplashView::Register();
+    GameManager::Register();
+    LevelView::Register();
+    // The culling driver of the game scene (no fields of its own).
+    engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
+    // The first scene; it loads the game scene.
+    engine::SceneManager::LoadScene(kFirstScene);
 }
 
 }  // namespace ph::app

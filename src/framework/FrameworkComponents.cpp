@@ -13,6 +13,7 @@
 #include "framework/views/DialogView.h"
 #include "framework/views/LoadingView.h"
 #include "framework/views/TipView.h"
+#include "framework/views/ViewMgr.h"
 #include "framework/views/ViewRegistry.h"
 
 namespace ph {
@@ -45,6 +46,7 @@ void RegisterViewsComponents(engine::ComponentRegistry& r) {
     r.Register<DialogView>("DialogView", &DialogView::BindFields);
     r.Register<TipView>("TipView", &TipView::BindFields);
     r.Register<LoadingView>("LoadingView", &LoadingView::BindFields);
+    r.Register<ViewMgr>("ViewMgr", &ViewMgr::BindFields);
 }
 
 void RegisterFrameworkComponents() {

@@ -23,10 +23,17 @@ using ph::app::Options;
 // Runs in this process with SDL's dummy video driver, so the window path runs without a display.
 class AppRunTest : public ::testing::Test {
 protected:
-    AppRunTest() { ::setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    AppRunTest() : savedContentRoot_(engine::Application::ContentRoot()) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    // A run given a content folder keeps it as the content root; the next test gets the app's own.
+    ~AppRunTest() override { engine::Application::SetContentRoot(savedContentRoot_); }
 
     test_support::TempFolder temp;
     test_support::ConsoleCapture console;
+
+private:
+    std::filesystem::path savedContentRoot_;
 };
 
 TEST_F(AppRunTest, EveryModeMakesTheDataFolderRunsAndEndsWithQuit) {
@@ -45,9 +52,11 @@ TEST_F(AppRunTest, EveryModeMakesTheDataFolderRunsAndEndsWithQuit) {
         EXPECT_EQ(std::filesystem::path(engine::Application::persistentDataPath()), options.dataDir);
         // Set by player.Quit() and left as it was when the runtime went away.
         EXPECT_TRUE(engine::Application::isQuitting());
-        // No error, and no fall-back from the window to headless.
+        // No error, and no fall-back from the window to headless. (The start-up's asset cache
+        // warns about the catalogue kinds it cannot read yet; that is not what this checks.)
         for (const auto& line : console.Lines()) {
-            EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+            EXPECT_EQ(line.text.find("No window"), std::string::npos) << line.text;
         }
         console.Clear();
     }
@@ -63,6 +72,10 @@ TEST_F(AppRunTest, ScreenshotIsThePictureOfTheLastFrameAtTheWindowSize) {
         options.windowWidth = 90;
         options.windowHeight = 160;
         options.screenshot = temp.path() / (headless ? "headless.png" : "window.png");
+        // A first scene that draws nothing.
+        options.contentDir = temp.path() / "blank";
+        std::filesystem::create_directories(*options.contentDir / "resources" / "Scenes");
+        std::ofstream(*options.contentDir / "resources" / "Scenes" / "Splash.json") << R"({"roots": []})";
         EXPECT_EQ(ph::app::Run(options), 0);
         const auto picture = engine::Image::Load(*options.screenshot);
         ASSERT_TRUE(picture.has_value());
@@ -146,6 +159,8 @@ TEST_F(AppRunTest, ContentFolderBecomesTheContentRoot) {
     options.dataDir = temp.path() / "data";
     options.contentDir = temp.path() / "content";
     std::filesystem::create_directories(*options.contentDir);
+    // An empty content folder has no splash scene to open.
+    console.ExpectError("Scene Splash cannot be loaded");
     EXPECT_EQ(ph::app::Run(options), 0);
     EXPECT_EQ(engine::Application::ContentRoot(), *options.contentDir);
     EXPECT_EQ(std::filesystem::path(engine::Application::resourcesPath()), *options.contentDir / "resources");

@@ -10,13 +10,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/Image.h"
+#include "support/ContentFiles.h"
+#include "support/ContentStoreServer.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -64,6 +70,15 @@ public:
         }
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
+    // Waits up to `limit` for the process to end; false when it still runs then.
+    bool WaitFor(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Running()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
     // Whether the process still runs (once it has ended, Wait() returns at once).
     bool Running() {
         if (pid_ <= 0) return false;
@@ -107,15 +122,93 @@ bool HasAudioThread(const std::vector<std::string>& threads) {
                        [](const std::string& name) { return name.rfind("SDLAudio", 0) == 0; });
 }
 
+// A file's text; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs on `data` fetch from `store`: the content store's hosts as a remote value of the cloud
+// stand-in ("sl_cdn_config" in <data>/sdk/cloud/remote_config.json).
+void UseContentStore(const std::filesystem::path& data, const test_support::ContentStoreServer& store) {
+    test_support::WriteTextFile(
+        data / "sdk" / "cloud" / "remote_config.json",
+        R"({"sl_cdn_config": {"main": ")" + store.base() + R"(", "fallback": ")" + store.base() + R"("}})");
+}
+
+// The art of the start-up's screens, at the size a 540 x 960 window shows it.
+engine::Image Art(const std::string& name) {
+    return *engine::Image::Load(std::filesystem::path(PH_SOURCE_DIR) / "content/resources/UI" /
+                                (name + ".png"));
+}
+
+int Distance(engine::Color32 a, engine::Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// Whether a 540 x 960 picture shows the HUD's bar along its top: its cream beside the level's name.
+bool ShowsTheHudBar(const engine::Image& picture) {
+    const engine::Color32 cream = Art("top_bar").GetPixel(900, 60);
+    for (const int x : {300, 470, 500}) {
+        if (Distance(picture.GetPixel(x, 20), cream) > 6) return false;
+    }
+    return true;
+}
+
+// Whether a 540 x 960 picture shows the home painting along its top and its bottom.
+bool ShowsTheHomePainting(const engine::Image& picture) {
+    const engine::Image home = Art("home_background");
+    for (const int y : {10, 40, 900, 940}) {
+        for (int x = 27; x < 540; x += 108) {
+            if (Distance(picture.GetPixel(x, y), home.GetPixel(x, y)) > 8) return false;
+        }
+    }
+    return true;
+}
+
+// Runs the game headless for `frames` frames on `data` with its output in `folder`, and gives the
+// picture of its last frame; none (and a failure) when the run does not end within five minutes,
+// ends with another code than 0 or writes no picture. Every error line it writes must pass
+// `allowedError` (none may be written without one).
+std::optional<engine::Image> RunToPicture(const std::string& frames, const std::filesystem::path& data,
+                                          const std::filesystem::path& folder,
+                                          const std::function<bool(const std::string&)>& allowedError = {}) {
+    const auto shot = folder / ("shot-" + data.filename().string() + "-" + frames + ".png");
+    Child app({"--headless", "--frames", frames, "--data-dir", data.string(), "--screenshot", shot.string()},
+              folder);
+    if (!app.started()) {
+        ADD_FAILURE() << "the game did not start";
+        return std::nullopt;
+    }
+    if (!app.WaitFor(std::chrono::seconds(300))) {
+        ADD_FAILURE() << "the run did not end";
+        return std::nullopt;
+    }
+    const int code = app.Wait();
+    EXPECT_EQ(code, 0) << app.Err();
+    std::istringstream err(app.Err());
+    for (std::string line; std::getline(err, line);) {
+        if (line.rfind("[error]", 0) == 0) EXPECT_TRUE(allowedError && allowedError(line)) << line;
+    }
+    if (code != 0) return std::nullopt;
+    auto picture = engine::Image::Load(shot);
+    if (!picture) ADD_FAILURE() << "no picture at " << shot;
+    return picture;
+}
+
 class ExecutableTest : public ::testing::Test {
 protected:
     test_support::TempFolder temp;
 };
 
 TEST_F(ExecutableTest, RunsFramesHeadlessOrInAWindowAndLeavesTheDataFolder) {
+    test_support::ContentStoreServer store;
     for (const bool headless : {true, false}) {
         SCOPED_TRACE(headless ? "headless" : "window");
         const auto data = temp.path() / (headless ? "headless" : "window") / "d";
+        UseContentStore(data, store);
         std::vector<std::string> args{"--frames", "120", "--data-dir", data.string()};
         if (headless) args.insert(args.begin(), "--headless");
         Child app(args, temp.path());
@@ -126,33 +219,77 @@ TEST_F(ExecutableTest, RunsFramesHeadlessOrInAWindowAndLeavesTheDataFolder) {
     }
 }
 
-TEST_F(ExecutableTest, AHeadlessFirstRunWithoutAContentStoreTriesNoDownload) {
-    // An empty data folder (a first launch) and no content store anywhere: what start-up loads
-    // comes from the app's own content, so nothing is requested, logged as fetched or written.
+TEST_F(ExecutableTest, AFirstRunOpensOceanFromTheAppUnderTheHudAndASecondRunOpensHome) {
+    // An empty data folder (a first launch; only the content store's hosts are set, for the
+    // picture after ocean, which the level manager fetches once ocean is open).
+    test_support::ContentStoreServer store;
     const auto data = temp.path() / "first-launch";
-    std::filesystem::create_directories(data);
+    UseContentStore(data, store);
+    const auto picture = RunToPicture("900", data, temp.path());
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(ShowsTheHudBar(*picture));
+    // The records of the first launch.
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "PlayerData" / "Data.json"));
+    EXPECT_NE(ReadText(data / "GameGlobalData" / "LocalData.json").find(R"("_isFirstEnterTheGame":false)"),
+              std::string::npos);
+    // Ocean came from the app: the store was asked for the next picture's files only, and no file
+    // of ocean was stored in the data folder.
+    EXPECT_GT(store.Hits("/pictures/map/android/garden_map.ab"), 0);
+    EXPECT_EQ(store.TotalHits(),
+              store.Hits("/pictures/map/android/garden_map.ab") +
+                  store.Hits("/pictures/scene/android/garden_scene.ab") +
+                  store.Hits("/find_it/adapter/android/garden_adapter.ab") +
+                  store.Hits("/find_it/treasure_pos/android/garden_treasure_pos.json") +
+                  store.Hits("/match/adapter/android/garden_adapter_match.ab") +
+                  store.Hits("/match/treasure_pos/android/garden_treasure_pos_match.json"));
+    // (Folders made for the picture's files may exist.)
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data)) {
+        if (!file.is_regular_file()) continue;
+        EXPECT_EQ(file.path().filename().string().find("ocean"), std::string::npos) << file.path();
+        EXPECT_NE(file.path().extension(), ".download") << file.path();
+    }
+    std::istringstream crashLog(ReadText(data / "sdk" / "cloud" / "crash_reports.log"));
+    for (std::string line; std::getline(crashLog, line);) {
+        if (line.find("Start request url") != std::string::npos)
+            EXPECT_EQ(line.find("ocean"), std::string::npos) << line;
+    }
+
+    // The second run on the same folder: the home screen, no HUD.
+    const auto home = RunToPicture("300", data, temp.path());
+    ASSERT_TRUE(home.has_value());
+    EXPECT_FALSE(ShowsTheHudBar(*home));
+    EXPECT_TRUE(ShowsTheHomePainting(*home));
+}
+
+TEST_F(ExecutableTest, ALocalFlagsFileThatDoesNotParseIsKeptAsideAndTheRunGoesOn) {
+    test_support::ContentStoreServer store;
+    const auto data = temp.path() / "bad-flags";
+    UseContentStore(data, store);
+    const auto flags = data / "GameGlobalData" / "LocalData.json";
+    test_support::WriteTextFile(flags, "{\"_isFirstEnterTheGame\": tru");
     Child app({"--headless", "--frames", "120", "--data-dir", data.string()}, temp.path());
     ASSERT_TRUE(app.started());
     EXPECT_EQ(app.Wait(), 0) << app.Err();
-    std::string log = app.Out() + app.Err();
-    const auto crashLog = data / "sdk" / "cloud" / "crash_reports.log";
-    if (std::filesystem::exists(crashLog)) {
-        std::ifstream in(crashLog);
-        std::ostringstream text;
-        text << in.rdbuf();
-        log += text.str();
-    }
-    for (const char* attempt :
-         {"Start request url", "资源下载失败", "ocean_MapAsset", "ocean_SceneAsset", "ocean_AdapterAsset",
-          "ocean_TreasurePosAsset", "Thumbnail/ocean", "[error]"}) {
-        EXPECT_EQ(log.find(attempt), std::string::npos) << attempt << " in:\n" << log;
-    }
-    // No level file was stored or is being written (folders made for the files may exist).
-    for (const auto& file : std::filesystem::recursive_directory_iterator(data)) {
-        if (!file.is_regular_file()) continue;
-        EXPECT_NE(file.path().extension(), ".download") << file.path();
-        EXPECT_EQ(file.path().string().find("AllLevelAssets"), std::string::npos) << file.path();
-    }
+    EXPECT_EQ(ReadText(flags.string() + ".bad"), "{\"_isFirstEnterTheGame\": tru");
+    EXPECT_NE(ReadText(flags).find(R"("_isFirstEnterTheGame":)"), std::string::npos) << "written anew";
+    EXPECT_NE(app.Err().find("LocalData.json does not parse"), std::string::npos) << app.Err();
+}
+
+TEST_F(ExecutableTest, WithTheCloudNeverAnsweringOceanStillOpens) {
+    test_support::ContentStoreServer store;
+    const auto data = temp.path() / "offline";
+    UseContentStore(data, store);
+    test_support::WriteTextFile(data / "sdk" / "cloud" / "dependency.json", R"({"answer": "never"})");
+    // Ten seconds of waiting for the cloud (600 frames) before the splash goes on. Without the
+    // cloud no remote value arrives, the loopback store's address among them: the next picture's
+    // files, which the level manager fetches once ocean is open, fail to download, and nothing else.
+    const auto picture = RunToPicture("1500", data, temp.path(), [](const std::string& line) {
+        return line.find("资源下载失败 (garden_") != std::string::npos;
+    });
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_TRUE(ShowsTheHudBar(*picture));
+    EXPECT_NE(ReadText(data / "GameGlobalData" / "LocalData.json").find(R"("_isFirstEnterTheGame":false)"),
+              std::string::npos);
 }
 
 TEST_F(ExecutableTest, HelpBadOptionsAndBadDataFolderExitCodes) {
@@ -217,7 +354,8 @@ TEST_F(ExecutableTest, AHeadlessRunOpensASoundDeviceOnlyWhenAskedFor) {
     }
     // Not asked for: no audio thread at any point of a whole run.
     {
-        Child app({"--headless", "--frames", "60", "--data-dir", (temp.path() / "quiet").string()}, temp.path());
+        Child app({"--headless", "--frames", "60", "--data-dir", (temp.path() / "quiet").string()},
+                  temp.path());
         ASSERT_TRUE(app.started());
         bool seen = false;
         while (app.Running()) {

@@ -5,6 +5,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/content/Addressables.h"
+#include "engine/data/FieldVisitor.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/Resources.h"
 #include "engine/input/Input.h"
@@ -67,6 +68,13 @@ std::vector<ViewBase*> ViewMgr::LoadedViews() const {
     return out;
 }
 
+std::vector<ViewBase*> ViewMgr::ShownViewStack() const {
+    std::vector<ViewBase*> out;
+    out.reserve(_showViewStack.size());
+    for (const auto& ref : _showViewStack) out.push_back(ref.get());
+    return out;
+}
+
 void ViewMgr::AttachLayers(const engine::ViewLayers& layers) {
     ViewCamera = layers.gameObject()->GetComponent<engine::Camera>();
     ViewLayer_BackgroundRoot = layers.Root(EViewLayer::BackgroundLayer);
@@ -77,6 +85,18 @@ void ViewMgr::AttachLayers(const engine::ViewLayers& layers) {
     ViewLayer_TutorialRoot = layers.Root(EViewLayer::TutorialLayer);
     ViewLayer_TransitionRoot = layers.Root(EViewLayer::TransitionLayer);
     ViewLayer_CacheRoot = layers.Root(EViewLayer::CacheLayer);
+}
+
+void ViewMgr::BindFields(ViewMgr& mgr, engine::FieldVisitor& fields) {
+    fields.Ref("ViewCamera", mgr.ViewCamera);
+    fields.Ref("ViewLayer_BackgroundRoot", mgr.ViewLayer_BackgroundRoot);
+    fields.Ref("ViewLayer_FixedRoot", mgr.ViewLayer_FixedRoot);
+    fields.Ref("ViewLayer_LevelRoot", mgr.ViewLayer_LevelRoot);
+    fields.Ref("ViewLayer_PopRoot", mgr.ViewLayer_PopRoot);
+    fields.Ref("ViewLayer_TipRoot", mgr.ViewLayer_TipRoot);
+    fields.Ref("ViewLayer_TutorialRoot", mgr.ViewLayer_TutorialRoot);
+    fields.Ref("ViewLayer_TransitionRoot", mgr.ViewLayer_TransitionRoot);
+    fields.Ref("ViewLayer_CacheRoot", mgr.ViewLayer_CacheRoot);
 }
 
 void ViewMgr::InitViewMgr() {

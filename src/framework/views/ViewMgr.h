@@ -18,6 +18,10 @@
 #include "framework/views/ViewBase.h"
 #include "framework/views/ViewShowFailure.h"
 
+namespace engine {
+class FieldVisitor;
+}
+
 namespace ph {
 
 class ViewMgr : public MonoSingleton<ViewMgr> {
@@ -46,6 +50,9 @@ public:
 
     // Takes the camera and the eight layer roots of a view canvas.
     void AttachLayers(const engine::ViewLayers& layers);
+    // The field list of object trees (a view canvas in a scene): ViewCamera and the eight roots
+    // ViewLayer_BackgroundRoot … ViewLayer_CacheRoot.
+    static void BindFields(ViewMgr& mgr, engine::FieldVisitor& fields);
     // Fills the layers, builds the registry, then pre-loads the views marked for it (none on the
     // low quality tier).
     void InitViewMgr();
@@ -108,6 +115,8 @@ public:
     // The loaded, initialised instance of each class.
     std::vector<ViewBase*> LoadedViews() const;
     std::size_t StackSize() const { return _showViewStack.size(); }
+    // The shown-view stack, bottom first (entries of destroyed views are null).
+    std::vector<ViewBase*> ShownViewStack() const;
 
     // Registers a view class (the one list is ViewRegistry.cpp).
     template <typename T>

@@ -32,13 +32,18 @@ namespace {
 
 std::string BoolText(bool b) { return b ? "true" : "false"; }
 
+// A task that completes in the next frame. Only the queued action holds its producer, so when the
+// world ends with the action still queued the task is abandoned and its awaiter freed.
+engine::Task<void> NextFrame() {
+    engine::TaskCompletionSource<void> nextFrame;
+    engine::Task<void> task = nextFrame.task();
+    engine::MainThread::Post([nextFrame]() mutable { nextFrame.TrySetResult(); });
+    return task;
+}
+
 // Waits, testing once a frame, until `done` holds.
 engine::Task<void> WaitFrames(std::function<bool()> done) {
-    while (!done()) {
-        engine::TaskCompletionSource<void> nextFrame;
-        engine::MainThread::Post([nextFrame]() mutable { nextFrame.TrySetResult(); });
-        co_await nextFrame.task();
-    }
+    while (!done()) co_await NextFrame();
 }
 
 }  // namespace
