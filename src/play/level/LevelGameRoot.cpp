@@ -1,13 +1,16 @@
 #include "play/level/LevelGameRoot.h"
 
+#include "engine/objects/Runtime.h"
+#include "game/startup/GameManager.h"
+#include "services/cloud/FirebaseUtil.h"
+
 namespace ph::Map::LevelGameRoot {
 
-// The game root comes with the start-up; until then the lives feature is off and there is no
-// consent to ask for.
 bool IsOpenNewInsertScreen() {
-    return false;
+    if (!FirebaseUtil::HasFirebaseInit()) return false;
+    // Instance() would report a missing game root as an error.
+    if (!GameManager::InstanceExists() && engine::FindObjectOfType<GameManager>() == nullptr) return false;
+    return GameManager::Instance()->GetIsOpenNewInsertScreen();
 }
-
-void RequestConsent() {}
 
 }  // namespace ph::Map::LevelGameRoot

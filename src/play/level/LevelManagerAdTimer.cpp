@@ -12,8 +12,8 @@
 #include "game/config/InterstitialConfig.h"
 #include "game/config/NoADPopupConfig.h"
 #include "game/config/SubscriptionConfig.h"
+#include "game/startup/GameManager.h"
 #include "game/state/EventsRemoteConfig.h"
-#include "play/level/LevelGameRoot.h"
 #include "play/level/LevelManager.h"
 #include "services/ads/ADService.h"
 #include "services/backend/KVAConfig.h"
@@ -101,7 +101,8 @@ void LevelManager::UpdateADTime() {
             SetPlayerADGameTime(played + 1);
             return;
         }
-        LevelGameRoot::RequestConsent();
+        // Asked on every tick from now on; the game root asks the plug-in once per run.
+        GameManager::RequestConsent();
     }
     // 2. The cool-down; a daily-events level asks between its levels instead.
     adTime += 1;

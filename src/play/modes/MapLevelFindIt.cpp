@@ -178,7 +178,9 @@ void MapLevelFindIt::OnUnLoadLeveled() {
     placedItems_.clear();
     if (LevelManager* levels = LevelManager::Instance()) {
         CoroutineTools::Instance()->RemoveUpdateFunction(LevelClock(levels));
-        if (!LevelGameRoot::IsOpenNewInsertScreen()) levels->ADClose();
+        // Whatever the lives switch says now: stopping a timer that never started changes nothing,
+        // and one started while the switch could not be read yet must not outlive the picture.
+        levels->ADClose();
     }
 }
 

@@ -49,7 +49,7 @@ public:
     void LoadLevelBefore() override;
     // Nothing is saved yet.
     void OnUnLoadLevelBefore() override {}
-    // Stops the level clock and (unless the lives feature is on) the interstitial timer.
+    // Stops the level clock and the interstitial timer.
     void OnUnLoadLeveled() override;
     // The current language's text of the positions file's "ILDatas"[itemName]; the name itself
     // when there is none.

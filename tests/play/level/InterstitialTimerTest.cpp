@@ -13,11 +13,14 @@
 #include "game/config/InterstitialConfig.h"
 #include "game/config/NoADPopupConfig.h"
 #include "game/config/SubscriptionConfig.h"
+#include "game/startup/GameManager.h"
 #include "game/state/PlayerDataMgr.h"
 #include "play/level/LevelManager.h"
 #include "play/level/TestPopups.h"
+#include "sdk/consent/ConsentPlugin.h"
 #include "services/ads/ADService.h"
 #include "services/backend/KVAConfig.h"
+#include "services/consent/OrloConsent.h"
 
 namespace ph::popup_test {
 namespace {
@@ -155,6 +158,25 @@ TEST_F(InterstitialTimerTest, ANewPlayersSecondsAreStoredAcrossRuns) {
     Ticks(1);
     EXPECT_EQ(levels->adTime, 1);
     EXPECT_EQ(Map::LevelManager::PlayerADGameTime(), 600);
+}
+
+TEST_F(InterstitialTimerTest, ANewPlayerPastTheAdFreeTimeIsAskedForConsentOnceOverManyTicks) {
+    GameManager::ResetForTests();
+    OrloConsent::ResetForTests();
+    sdk::consent::ConsentPlugin::Instance().ResetForTests();
+    KVAConfig::KVA_NEWUSER = true;
+    Map::LevelManager::SetPlayerADGameTime(598);
+    levels->ADStart();
+    Ticks(2);
+    EXPECT_EQ(GameManager::ConsentRequests(), 0);
+    Ticks(30);  // every one of these ticks asks
+    EXPECT_EQ(GameManager::ConsentRequests(), 1);
+    EXPECT_EQ(sdk::consent::ConsentPlugin::Instance().requests().size(), 1u);
+    EXPECT_EQ(levels->adTime, 30);
+    levels->ADClose();
+    GameManager::ResetForTests();
+    OrloConsent::ResetForTests();
+    sdk::consent::ConsentPlugin::Instance().ResetForTests();
 }
 
 TEST_F(InterstitialTimerTest, RemovedInterstitialsStopTheTimer) {
