@@ -134,6 +134,8 @@ public:
     // Where templates come from (the addressable content by default once it is wired; the
     // resources folder until then).
     static void SetTemplateLoader(TemplateLoader loader);
+    // The loader in use (a test wraps it and puts it back).
+    static TemplateLoader GetTemplateLoader() { return Loader(); }
 
 protected:
     void Update() override;

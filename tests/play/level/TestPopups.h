@@ -3,7 +3,8 @@
 // (ADTipView, RateView, NewPictureView, ...), for tests of the queue. They open and close at once
 // (no animation), write what they do to `TestPopups::events` ("show RateView", "close RateView")
 // and keep the arguments each was opened with. A view closes only when the test says so
-// (TestPopups::Close). Their templates are made in memory; a test can make one missing or broken.
+// (TestPopups::Close). Their templates are made in memory; a test can make one missing or broken;
+// every other template loads through the loader that was in place.
 //
 // TestPopups registers them with the view manager for the life of the object and then puts the
 // registry back as it found it, so later tests (and the game's own classes of these names) never
@@ -22,7 +23,6 @@
 #include "engine/core/TypeName.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Prefab.h"
-#include "engine/data/Resources.h"
 #include "engine/objects/GameObject.h"
 #include "framework/views/ViewBase.h"
 #include "framework/views/ViewMgr.h"
@@ -73,7 +73,7 @@ public:
     // What loading a view's template gives.
     enum class Template { Fine, Missing, Broken };
 
-    TestPopups() : found_(ViewMgr::Registry()) {
+    TestPopups() : found_(ViewMgr::Registry()), foundLoader_(ViewMgr::GetTemplateLoader()) {
         TestPopup::events.clear();
         TestPopup::shownWith.clear();
         Add<ADTipView>();
@@ -84,11 +84,11 @@ public:
         Add<ChestView>();
         Add<NewPictureView>();
         Add<LevelEndBackView>();
-        // The test templates are made here; every other key loads from the resources folder.
+        // The test templates are made here; every other key loads as before.
         ViewMgr::SetTemplateLoader([this](const std::string& key, auto done) {
             const std::string prefix = "PopupTest/";
             if (key.rfind(prefix, 0) != 0) {
-                done(engine::Resources::LoadPrefab(key));
+                foundLoader_(key, std::move(done));
                 return;
             }
             const std::string name = key.substr(prefix.size());
@@ -108,8 +108,7 @@ public:
     }
     ~TestPopups() {
         ViewMgr::SetRegistryForTests(found_);
-        ViewMgr::SetTemplateLoader(
-            [](const std::string& key, auto done) { done(engine::Resources::LoadPrefab(key)); });
+        ViewMgr::SetTemplateLoader(foundLoader_);
     }
     TestPopups(const TestPopups&) = delete;
     TestPopups& operator=(const TestPopups&) = delete;
@@ -139,8 +138,9 @@ private:
         ViewMgr::RegisterViewClass<T>();
     }
 
-    // The registered classes as the test found them.
+    // The registered classes and the template loader as the test found them.
     std::vector<ViewMgr::ViewClass> found_;
+    ViewMgr::TemplateLoader foundLoader_;
 };
 
 using Strings = std::vector<std::string>;
