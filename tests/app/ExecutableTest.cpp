@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -166,6 +168,36 @@ bool ShowsTheHomePainting(const engine::Image& picture) {
     return true;
 }
 
+// Runs the game headless for `frames` frames on `data` with its output in `folder`, and gives the
+// picture of its last frame; none (and a failure) when the run does not end within five minutes,
+// ends with another code than 0 or writes no picture. Every error line it writes must pass
+// `allowedError` (none may be written without one).
+std::optional<engine::Image> RunToPicture(const std::string& frames, const std::filesystem::path& data,
+                                          const std::filesystem::path& folder,
+                                          const std::function<bool(const std::string&)>& allowedError = {}) {
+    const auto shot = folder / ("shot-" + data.filename().string() + "-" + frames + ".png");
+    Child app({"--headless", "--frames", frames, "--data-dir", data.string(), "--screenshot", shot.string()},
+              folder);
+    if (!app.started()) {
+        ADD_FAILURE() << "the game did not start";
+        return std::nullopt;
+    }
+    if (!app.WaitFor(std::chrono::seconds(300))) {
+        ADD_FAILURE() << "the run did not end";
+        return std::nullopt;
+    }
+    const int code = app.Wait();
+    EXPECT_EQ(code, 0) << app.Err();
+    std::istringstream err(app.Err());
+    for (std::string line; std::getline(err, line);) {
+        if (line.rfind("[error]", 0) == 0) EXPECT_TRUE(allowedError && allowedError(line)) << line;
+    }
+    if (code != 0) return std::nullopt;
+    auto picture = engine::Image::Load(shot);
+    if (!picture) ADD_FAILURE() << "no picture at " << shot;
+    return picture;
+}
+
 class ExecutableTest : public ::testing::Test {
 protected:
     test_support::TempFolder temp;
@@ -193,17 +225,7 @@ TEST_F(ExecutableTest, AFirstRunOpensOceanFromTheAppUnderTheHudAndASecondRunOpen
     test_support::ContentStoreServer store;
     const auto data = temp.path() / "first-launch";
     UseContentStore(data, store);
-    const auto first = temp.path() / "first.png";
-    {
-        Child app(
-            {"--headless", "--frames", "900", "--data-dir", data.string(), "--screenshot", first.string()},
-            temp.path());
-        ASSERT_TRUE(app.started());
-        ASSERT_TRUE(app.WaitFor(std::chrono::seconds(300))) << "the run did not end";
-        EXPECT_EQ(app.Wait(), 0) << app.Err();
-        EXPECT_EQ(app.Err().find("[error]"), std::string::npos) << app.Err();
-    }
-    const auto picture = engine::Image::Load(first);
+    const auto picture = RunToPicture("900", data, temp.path());
     ASSERT_TRUE(picture.has_value());
     EXPECT_TRUE(ShowsTheHudBar(*picture));
     // The records of the first launch.
@@ -233,13 +255,7 @@ TEST_F(ExecutableTest, AFirstRunOpensOceanFromTheAppUnderTheHudAndASecondRunOpen
     }
 
     // The second run on the same folder: the home screen, no HUD.
-    const auto second = temp.path() / "second.png";
-    Child app({"--headless", "--frames", "300", "--data-dir", data.string(), "--screenshot", second.string()},
-              temp.path());
-    ASSERT_TRUE(app.started());
-    ASSERT_TRUE(app.WaitFor(std::chrono::seconds(300))) << "the run did not end";
-    EXPECT_EQ(app.Wait(), 0) << app.Err();
-    const auto home = engine::Image::Load(second);
+    const auto home = RunToPicture("300", data, temp.path());
     ASSERT_TRUE(home.has_value());
     EXPECT_FALSE(ShowsTheHudBar(*home));
     EXPECT_TRUE(ShowsTheHomePainting(*home));
@@ -264,14 +280,12 @@ TEST_F(ExecutableTest, WithTheCloudNeverAnsweringOceanStillOpens) {
     const auto data = temp.path() / "offline";
     UseContentStore(data, store);
     test_support::WriteTextFile(data / "sdk" / "cloud" / "dependency.json", R"({"answer": "never"})");
-    const auto shot = temp.path() / "offline.png";
-    // Ten seconds of waiting for the cloud (600 frames) before the splash goes on.
-    Child app({"--headless", "--frames", "1500", "--data-dir", data.string(), "--screenshot", shot.string()},
-              temp.path());
-    ASSERT_TRUE(app.started());
-    ASSERT_TRUE(app.WaitFor(std::chrono::seconds(300))) << "the run did not end";
-    EXPECT_EQ(app.Wait(), 0) << app.Err();
-    const auto picture = engine::Image::Load(shot);
+    // Ten seconds of waiting for the cloud (600 frames) before the splash goes on. Without the
+    // cloud no remote value arrives, the loopback store's address among them: the next picture's
+    // files, which the level manager fetches once ocean is open, fail to download, and nothing else.
+    const auto picture = RunToPicture("1500", data, temp.path(), [](const std::string& line) {
+        return line.find("资源下载失败 (garden_") != std::string::npos;
+    });
     ASSERT_TRUE(picture.has_value());
     EXPECT_TRUE(ShowsTheHudBar(*picture));
     EXPECT_NE(ReadText(data / "GameGlobalData" / "LocalData.json").find(R"("_isFirstEnterTheGame":false)"),
