@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <ostream>
 
 #include "engine/render/SpriteRenderer.h"
@@ -132,7 +134,14 @@ TEST_F(MapLevelBaseTest, AnArchiveThatOpensOnlySynchronouslyLoadsWithOneRecord) 
     console.ExpectError("Failed to load AssetBundle!");
     console.ExpectError("map load sync is succeed");
     console.ExpectErrors(1);  // the engine's failed asynchronous open
+    // Every worker is held until the load has asked for its archives, so the asynchronous open
+    // cannot fail (and the synchronous fall-back run) before the file is made whole again.
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future().share();
+    for (std::size_t i = 0; i < engine::WorkerPool::threadCount(); ++i)
+        engine::WorkerPool::Run([held] { held.wait(); });
     level->LoadLevel([&] { completed = true; }, {});
+    release.set_value();
     engine::WorkerPool::WaitIdle();
     test_support::WriteTextFile(files.map, good);  // whole again for the synchronous load
     ASSERT_TRUE(RunUntil([&] { return completed; }));

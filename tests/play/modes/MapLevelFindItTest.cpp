@@ -91,10 +91,13 @@ TEST_F(MapLevelFindItTest, AFindIsLoggedRecordedAndTheItemLeavesTheCullingAndThe
     // The find took it out of the culling: a second removal finds nothing to remove.
     console.ExpectError("这个对象没有加入到列表中:Shell(Clone)");
     culling->ReMoveItem(shell);
+#ifdef ENABLE_LOG
+    // Info lines are written only in builds with the log on.
     bool logged = false;
     for (const auto& line : console.Lines())
         logged = logged || line.text.find("found Shell") != std::string::npos;
     EXPECT_TRUE(logged);
+#endif
     Frames(1);
     EXPECT_EQ(Placed(), nullptr);
 
