@@ -66,7 +66,7 @@
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "play/feedback/EliminateManager.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 
 // Heap allocations on this thread, counted by the replaced operator new (every form that is not
 // over-aligned; the over-aligned ones stay the library's, in pairs).

@@ -46,7 +46,7 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/input/GameTouchManager.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "play/modes/MapLevelFindIt.h"
 

@@ -103,7 +103,7 @@
 #include "framework/assets/AssetBundleMgr.h"
 #include "game/content/PackagePictureConfig.h"
 #include "game/content/map/LevelData.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Console.h"
 #include "engine/data/ComponentRegistry.h"
 #include "framework/core/FrameworkComponents.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 
 namespace fuzz {
 namespace {

@@ -623,6 +623,16 @@ def card_frame():
     ]
 
 
+def miss_marker():
+    """The mark of a tap that found nothing, 120 x 120: a red ring with a red cross inside it,
+    both with a dark line, on a clear ground."""
+    w = h = 120
+    ring = subtract(circle(60, 60, 52), circle(60, 60, 40))
+    cross = union(capsule(40, 40, 80, 80, 7), capsule(80, 40, 40, 80, 7))
+    red = (226, 56, 48)
+    return w, h, 4, outlined(union(ring, cross), red, width=4.0)
+
+
 PIECES = {
     "bottom_cloud": bottom_cloud,
     "home_background": home_background,
@@ -635,6 +645,7 @@ PIECES = {
     "button_round": button_round,
     "icon_back": icon_back,
     "card_frame": card_frame,
+    "miss_marker": miss_marker,
 }
 
 

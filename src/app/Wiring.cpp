@@ -15,7 +15,7 @@
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
 #include "play/input/GameTouchManager.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "screens/home/BackgroundView.h"
 

@@ -48,7 +48,7 @@ float Screen::dpi() {
 }
 
 void Screen::SetDpi(float dpi) {
-    gDpi.store(dpi > 0 ? dpi : 160);
+    gDpi.store(dpi >= 0 ? dpi : 160);
 }
 
 int Screen::sleepTimeout() {

@@ -30,8 +30,10 @@ public:
     static Rect safeArea();
     // Sets the safe area; none goes back to the whole screen.
     static void SetSafeArea(std::optional<Rect> area);
-    // Pixels per inch (160 until set: one density-independent unit per pixel).
+    // Pixels per inch (160 until set: one density-independent unit per pixel); 0 when the
+    // platform reports none, so readers choose their own fall-back.
     static float dpi();
+    // A negative value goes back to 160.
     static void SetDpi(float dpi);
 
     // How long the device may sit idle before the screen sleeps: SleepTimeout::NeverSleep, or

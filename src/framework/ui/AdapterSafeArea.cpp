@@ -42,7 +42,9 @@ void AdapterBannerSafeArea::UpdateBannerHeight() {
         _curBannerHeight = 0;
         return;
     }
-    _curBannerHeight = sdk::ads::GetAdaptiveBannerHeight(-1) * (engine::Screen::dpi() / 160.0f);
+    // A screen that reports no density counts as one pixel per density-independent unit.
+    const float dpi = engine::Screen::dpi();
+    _curBannerHeight = sdk::ads::GetAdaptiveBannerHeight(-1) * ((dpi > 0 ? dpi : 160.0f) / 160.0f);
 }
 
 void AdapterBannerSafeArea::ResetForTests() {

@@ -6,7 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Runtime.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Screen.h"
 #include "framework/assets/GameAssetMgr.h"
 #include "framework/core/CommonPool.h"
@@ -20,6 +22,8 @@
 #include "game/state/GameQuality.h"
 #include "game/state/PlayerDataMgr.h"
 #include "play/hud/LevelViewBase.h"
+#include "play/input/GameTouchManager.h"
+#include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "screens/home/BackgroundView.h"
 #include "services/ads/ADService.h"
@@ -78,6 +82,9 @@ void GameManager::GameLaunchInitPreCloud() {
     ILUtil::LoadTranslationSource();
     ILUtil::InitGameLanguage();
     GameGlobalData::RemoveOldConfigCache();
+    if (GameTouchManager* touch = GameTouchManager::Instance()) {
+        touch->OnClickCollider.Add({this, &GameManager::OnClickCollider});
+    }
     SocialService::Instance().StartService();
     ADService::Instance().StartService();
     if (IsOldPlayer) RequestConsent();
@@ -96,6 +103,11 @@ void GameManager::Start() {
     FirebaseUtil::InitFirebase([self] {
         if (self) self->GameLaunchInitAfterCloud();
     });
+}
+
+void GameManager::OnClickCollider(engine::Collider2D* collider) {
+    if (collider == nullptr) return;
+    if (auto* item = collider->gameObject()->GetComponent<Map::InteractionItem>()) item->ShowEffect();
 }
 
 void GameManager::GameLaunchInitAfterCloud() {

@@ -19,6 +19,7 @@
 #include "play/level/TemplateRef.h"
 
 namespace engine {
+class Collider2D;
 class FieldVisitor;
 }
 
@@ -55,6 +56,9 @@ public:
     // Once, when the cloud backend is up (later calls do nothing): the attribution link and the
     // resource-update check.
     void GameLaunchInitAfterCloud();
+    // The tap handler of the touch manager (added at creation): the InteractionItem on the
+    // collider's own object gets ShowEffect; a collider without one is ignored.
+    void OnClickCollider(engine::Collider2D* collider);
     // Asks the analytics service for its app-instance id; a non-empty id is handed, on the main
     // thread, to the attribution service as the callback parameter "user_pseudo_id".
     static void LinkCloudIDToAttribution();

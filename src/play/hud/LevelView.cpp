@@ -24,10 +24,12 @@ void LevelView::BindFields(LevelView& view, engine::FieldVisitor& fields) {
     fields.Ref("_returnBtn", view._returnBtn);
     fields.Ref("_mapName", view._mapName);
     fields.Ref("_topBar", view._topBar);
+    fields.Ref("_clickedMiss", view._clickedMiss);
 }
 
 void LevelView::Register() {
     engine::ComponentRegistry::Instance().Register<LevelView>("LevelView", &LevelView::BindFields);
+    ClickedMiss::Register();
     ViewMgr::RegisterViewClass<LevelView>();
 }
 

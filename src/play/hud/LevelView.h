@@ -1,6 +1,6 @@
 #pragma once
 // The find-it HUD: a top bar with the picture's translated name and a round back button over the
-// picture. The button and the back key leave the level: the level manager unloads it, the HUD
+// picture, and the miss marker of taps that found nothing. The button and the back key leave the level: the level manager unloads it, the HUD
 // closes and the home screen (BackgroundView) opens on its main tab. Only the bar and the button
 // take pointer events; everywhere else taps reach the picture. Template "Views/LevelView" (class
 // name "LevelView", screen "level", the level layer, pre-loaded).
@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "play/feedback/ClickedMiss.h"
 #include "play/hud/LevelViewBase.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ public:
     void Back() override { CloseBtnClick(); }
 
     engine::RectTransform* rectTransform() const override;
+    ph::ClickedMiss* ClickedMiss() const override { return _clickedMiss.get(); }
 
     // Set in the template.
     // The return button.
@@ -40,8 +42,10 @@ public:
     engine::Ref<engine::Text> _mapName;
     // The top bar holding the name and the button.
     engine::Ref<engine::RectTransform> _topBar;
+    // The miss marker, parked off screen until a tap misses.
+    engine::Ref<ph::ClickedMiss> _clickedMiss;
 
-    // The field list of object trees: _returnBtn, _mapName, _topBar.
+    // The field list of object trees: _returnBtn, _mapName, _topBar, _clickedMiss.
     static void BindFields(LevelView& view, engine::FieldVisitor& fields);
     // Registers the component type and the view class; safe to call again.
     static void Register();

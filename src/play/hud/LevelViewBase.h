@@ -22,6 +22,8 @@
 
 namespace ph {
 
+class ClickedMiss;
+
 class LevelViewBase : public ViewBase {
 public:
     std::string ClassName() const override { return "LevelView"; }
@@ -36,6 +38,8 @@ public:
     virtual int AllItemTransformCount() const { return 0; }
     // The HUD's own rectangle (screen points are converted into it).
     virtual engine::RectTransform* rectTransform() const { return nullptr; }
+    // The marker shown where a tap on the picture hit nothing; null without one.
+    virtual ph::ClickedMiss* ClickedMiss() const { return nullptr; }
     // The next-area hint of find-it levels; null without one.
     virtual engine::GameObject* NextArea() const { return nullptr; }
     // A find: the item's icon flies from `clickPos` (HUD space) into its cell, then

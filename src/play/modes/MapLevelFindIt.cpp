@@ -18,7 +18,7 @@
 #include "game/content/LevelConfiguration.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/input/GameTouchManager.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
 #include "services/analytics/Analytics.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/StoredSettings.h"
+
 namespace ph {
 namespace {
 
@@ -12,6 +14,18 @@ std::vector<Analytics::Call>& Calls() {
     static std::vector<Analytics::Call> calls;
     if (calls.size() >= kKept) calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kKept / 2));
     return calls;
+}
+
+long long Milliseconds(float seconds) { return std::llround(static_cast<double>(seconds) * 1000.0); }
+
+constexpr const char* kFirstDragKey = "IS_FIRST_DRAG";
+constexpr const char* kFirstZoomKey = "IS_FIRST_ZOOM";
+
+// A first-time report: recorded once per player while the flag is set; challenge levels report none.
+void ReportFirst(const char* key, const char* operation, GameType type, const std::string& mapID, float duration) {
+    if (type == GameType::Challenge) return;
+    Calls().push_back({operation, {std::to_string(static_cast<int>(type)), mapID, std::to_string(Milliseconds(duration))}});
+    engine::StoredSettings::SetInt(key, 0);
 }
 
 }  // namespace
@@ -40,8 +54,19 @@ void Analytics::LevelStart(const std::string& mapID, GameType type, int level, b
 }
 
 void Analytics::LevelLoading(GameType gameType, const std::string& levelID, float duration) {
-    const long long milliseconds = std::llround(static_cast<double>(duration) * 1000.0);
-    Calls().push_back({"LevelLoading", {std::to_string(static_cast<int>(gameType)), levelID, std::to_string(milliseconds)}});
+    Calls().push_back(
+        {"LevelLoading", {std::to_string(static_cast<int>(gameType)), levelID, std::to_string(Milliseconds(duration))}});
+}
+
+bool Analytics::IS_FIRST_DRAG() { return engine::StoredSettings::GetInt(kFirstDragKey, 1) == 1; }
+bool Analytics::IS_FIRST_ZOOM() { return engine::StoredSettings::GetInt(kFirstZoomKey, 1) == 1; }
+
+void Analytics::FirstDrag(GameType type, const std::string& mapID, float duration) {
+    ReportFirst(kFirstDragKey, "FirstDrag", type, mapID, duration);
+}
+
+void Analytics::FirstZoom(GameType type, const std::string& mapID, float duration) {
+    ReportFirst(kFirstZoomKey, "FirstZoom", type, mapID, duration);
 }
 
 const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls(); }

@@ -30,6 +30,15 @@ public:
     // "level_loading": level kind (its number), level id and the duration in whole milliseconds.
     static void LevelLoading(GameType gameType, const std::string& levelID, float duration);
 
+    // The stored flags "IS_FIRST_DRAG" and "IS_FIRST_ZOOM": set (1) until the first drag or zoom
+    // of the player has been reported.
+    static bool IS_FIRST_DRAG();
+    static bool IS_FIRST_ZOOM();
+    // "first_drag" / "first_zoom": level kind (its number), map id and the level time in whole
+    // milliseconds; clears the flag. Nothing for challenge levels.
+    static void FirstDrag(GameType type, const std::string& mapID, float duration);
+    static void FirstZoom(GameType type, const std::string& mapID, float duration);
+
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
 };

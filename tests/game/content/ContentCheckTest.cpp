@@ -31,7 +31,7 @@
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "game/content/map/MatchLevelData.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "framework/storage/SerializeTools.h"
 #include "game/content/map/LevelData.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "game/content/PictureContent.h"
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
-#include "play/level/InteractionItem.h"
+#include "play/input/InteractionItem.h"
 
 namespace {
 
