@@ -72,12 +72,14 @@ public:
     // Shows the button objects of the cells inside the screen's horizontal range.
     virtual void HideOffScreen(engine::Vector2 /*vector2*/) {}
 
+    // Makes this HUD the game root's current HUD; in find-it and match levels places the level
+    // chest widget under it. Public: the next level shows the same HUD again by calling it
+    // directly, with no arguments, after RefreshDataAtNext.
+    void OnShow(const ViewArgs& datas) override;
+
 protected:
     // Hides the banner advertisement when banners are removed, else displays it.
     void OnInitView() override;
-    // Makes this HUD the game root's current HUD; in find-it and match levels places the level
-    // chest widget under it.
-    void OnShow(const ViewArgs& datas) override;
     // In find-it and match levels gives the level chest widget back.
     void OnClose() override;
 
