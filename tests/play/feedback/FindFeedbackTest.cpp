@@ -23,6 +23,7 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/FeedbackParts.h"
 #include "play/feedback/SuccessEffect.h"
+#include "engine/ui/UiTestSupport.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,9 +32,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 void ExpectAt(Vector3 actual, Vector3 expected, const char* what = "") {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
+    ui_test::ExpectNear3(actual, expected, 1e-3f, what);
 }
 
 class FindFeedbackTest : public test_support::EngineTest {

@@ -9,6 +9,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiTestSupport.h"
 #include "framework/core/EventMgr.h"
 #include "play/hud/HudFixture.h"
 
@@ -19,10 +20,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 void ExpectScale(engine::Transform* t, Vector3 expected, const char* what) {
-    const Vector3 s = t->localScale();
-    EXPECT_NEAR(s.x, expected.x, 1e-3f) << what;
-    EXPECT_NEAR(s.y, expected.y, 1e-3f) << what;
-    EXPECT_NEAR(s.z, expected.z, 1e-3f) << what;
+    ui_test::ExpectNear3(t->localScale(), expected, 1e-3f, what);
 }
 
 class ItemBarTest : public hud_test::HudFixture {
