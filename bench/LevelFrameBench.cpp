@@ -1,8 +1,10 @@
 // A frame of level play and the tap test over the shipped "ocean" picture, loaded by the level
 // manager from its packaged files (the find-it level object a screen builds) into a world set up
-// as the game scene holds level play: the level manager, the touch manager, the culling and the
-// cloud effect on one root, a main camera, input injection, the event system and tweens on the
-// frame loop, a 1080 x 1920 screen.
+// as the game scene holds level play: the level manager, the touch manager, the culling, the cloud
+// effect and the music manager on one root, a main camera, the view canvas with the find-it HUD's
+// template over the picture (so the touch update's user-interface test meets its bar and button),
+// input injection, the event system and tweens on the frame loop, a 1080 x 1920 screen, and a data
+// folder of its own under the system's temporary folder, removed after.
 //
 //   BM_DragFrame    (a) one frame (Player::Step of 1/60 s: every component's update, the touch
 //                   update, the culling step, routines, tweens; nothing draws) while one finger
@@ -33,6 +35,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/content/ArchiveSprites.h"
+#include "engine/core/Application.h"
 #include "engine/core/Delegate.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -44,15 +47,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteResolver.h"
+#include "engine/data/Resources.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ViewLayers.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/assets/AssetBundleMgr.h"
+#include "framework/audio/MusicManager.h"
+#include "engine/data/ObjectTree.h"
 #include "game/content/MapAsset.h"
 #include "game/content/PackagePictureConfig.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/hud/LevelView.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
@@ -80,6 +88,10 @@ struct OceanWorld {
         for (std::string_view kind : {ph::MapAsset::_mapAsset, ph::MapAsset::_adapterAsset, ph::MapAsset::_sceneAsset}) {
             if (!fs::exists(PackagedPath(kind))) throw std::runtime_error("missing " + PackagedPath(kind));
         }
+        bench_support::ConsoleErrors errors;
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+        if (!engine::Application::SetPersistentDataPath(dataDir)) throw std::runtime_error("no data folder");
         engine::RegisterEngineComponents();
         ph::RegisterFrameworkComponents();
         ph::Map::InteractionItem::Register();
@@ -97,17 +109,23 @@ struct OceanWorld {
         touch = root->AddComponent<ph::GameTouchManager>();
         root->AddComponent<ph::EliminateManager>();
         root->AddComponent<ph::EffecrManager>();
+        root->AddComponent<ph::MusicManager>();
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
         touch->mainCamera = camera;
         touch->scaleSensitivity = 20;
 
+        // The find-it HUD's template on the view canvas's level layer.
+        ph::LevelView::Register();
+        std::shared_ptr<const engine::Prefab> hud = engine::Resources::LoadPrefab("Views/LevelView");
+        if (!hud) throw std::runtime_error("no template Views/LevelView");
+        engine::Instantiate(*hud, engine::ViewLayers::Build()->Root(engine::EViewLayer::LevelLayer));
+
         auto level = std::make_shared<ph::Map::MapLevelFindIt>(
             kMapID, PackagedPath(ph::MapAsset::_mapAsset), PackagedPath(ph::MapAsset::_adapterAsset),
             PackagedPath(ph::MapAsset::_sceneAsset), PackagedPath(ph::MapAsset::_treasurePosAsset), true, true, true,
             true);
-        bench_support::ConsoleErrors errors;
         bool done = false;
         const Clock::time_point start = Clock::now();
         levels->LoadLevel(level, [&done] { done = true; }, [&done] { done = true; });
@@ -121,6 +139,8 @@ struct OceanWorld {
         engine::WorkerPool::WaitIdle();
         ph::AssetBundleMgr::UnloadAllAssetBundles();
         engine::SpriteResolver::Set({});
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
     }
     OceanWorld(const OceanWorld&) = delete;
     OceanWorld& operator=(const OceanWorld&) = delete;
@@ -130,6 +150,8 @@ struct OceanWorld {
         return engine::Physics::SphereCast(camera->ScreenPointToRay({screen.x, screen.y, 0}), touch->radius).collider;
     }
 
+    // The world's data folder.
+    const fs::path dataDir = fs::temp_directory_path() / "picture-hunt-level-frame-bench";
     engine::Runtime runtime;
     engine::Player player;
     engine::InputSystem input;
@@ -138,14 +160,19 @@ struct OceanWorld {
     engine::Camera* camera = nullptr;
 };
 
-void BM_DragFrame(benchmark::State& state) {
-    std::optional<OceanWorld> world;
+// The world, or null after skipping the benchmark with the reason.
+std::unique_ptr<OceanWorld> MakeWorld(benchmark::State& state) {
     try {
-        world.emplace();
+        return std::make_unique<OceanWorld>();
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return;
+        return nullptr;
     }
+}
+
+void BM_DragFrame(benchmark::State& state) {
+    std::unique_ptr<OceanWorld> world = MakeWorld(state);
+    if (!world) return;
     engine::Vector2 finger{540, 1200};
     engine::Input::InjectTouch(0, engine::TouchPhase::Began, finger);
     world->player.Step(kDelta);
@@ -173,13 +200,8 @@ BENCHMARK(BM_DragFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 void BM_Tap(benchmark::State& state) {
     const bool hit = state.range(0) == 0;
     state.SetLabel(hit ? "hit" : "miss");
-    std::optional<OceanWorld> world;
-    try {
-        world.emplace();
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    std::unique_ptr<OceanWorld> world = MakeWorld(state);
+    if (!world) return;
     // A screen point whose nearest collider is an item, or where there is none.
     std::optional<engine::Vector2> point;
     for (float y = 100; y < 1900 && !point; y += 20) {

@@ -156,7 +156,7 @@ engine::Routine ViewMgr::CacheView() {
 void ViewMgr::ParkPreloaded(const ViewClass& c, std::shared_ptr<const engine::Prefab> prefab) {
     _preloadInFlight = typeid(void);
     // Shows of this class that came while the request was in flight.
-    std::vector<Callback> joined;
+    std::vector<PendingShow> joined;
     if (auto it = _pendingLoads.find(c.type); it != _pendingLoads.end()) {
         joined = std::move(it->second);
         _pendingLoads.erase(it);
@@ -170,7 +170,7 @@ void ViewMgr::ParkPreloaded(const ViewClass& c, std::shared_ptr<const engine::Pr
     ReduceCacheCount();
     // The joined shows take the parked instance (the first one initialises it); when the pre-load
     // failed they load the template themselves.
-    for (auto& cb : joined) LoadView(c, std::move(cb));
+    for (auto& show : joined) LoadView(c, std::move(show.loaded), std::move(show.failed));
 }
 
 void ViewMgr::ReduceCacheCount() {
@@ -180,7 +180,7 @@ void ViewMgr::ReduceCacheCount() {
     }
 }
 
-void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
+void ViewMgr::LoadView(const ViewClass& c, Callback callback, ViewShowFailed failed) {
     if (ViewBase* v = Loaded(c.type)) {
         callback(v);
         return;
@@ -197,7 +197,7 @@ void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
     }
     // Shows that arrive while the template loads wait for the one instance it makes.
     auto& waiting = _pendingLoads[c.type];
-    waiting.push_back(std::move(callback));
+    waiting.push_back({std::move(callback), std::move(failed)});
     if (waiting.size() > 1) return;
     // The pre-load of this class is on its way: it hands its instance over when it arrives.
     if (c.type == _preloadInFlight) return;
@@ -205,12 +205,19 @@ void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
     const ViewClass copy = c;
     Loader()(c.attribute.ViewAssetKey, [self, copy](std::shared_ptr<const engine::Prefab> prefab) {
         if (!self) return;
-        std::vector<Callback> callbacks = std::move(self->_pendingLoads[copy.type]);
+        std::vector<PendingShow> callbacks = std::move(self->_pendingLoads[copy.type]);
         self->_pendingLoads.erase(copy.type);
         // When the template is missing or the instance cannot be made, the show requests are
-        // dropped; their callbacks never run.
+        // dropped: their callbacks never run, and those that asked are told of the failure.
+        auto fail = [&callbacks, &copy](ViewShowFailure::Reason reason) {
+            const ViewShowFailure failure{reason, copy.className, copy.attribute.ViewAssetKey};
+            for (auto& show : callbacks) {
+                if (show.failed) show.failed(failure);
+            }
+        };
         if (prefab == nullptr) {
             GameLog::LogError("ViewMgr: " + copy.className + "界面资源加载异常");
+            fail(ViewShowFailure::Reason::TemplateMissing);
             return;
         }
         ViewBase* view = nullptr;
@@ -221,18 +228,39 @@ void ViewMgr::LoadView(const ViewClass& c, Callback callback) {
             view->InitView();
             self->_loadedViewDict[copy.type] = view;
         });
-        if (!made) return;
-        for (auto& cb : callbacks) {
-            if (view->IsAlive()) cb(view);
+        if (!made) {
+            fail(ViewShowFailure::Reason::TemplateBroken);
+            return;
+        }
+        for (auto& show : callbacks) {
+            if (view->IsAlive()) {
+                show.loaded(view);
+            } else if (show.failed) {
+                show.failed(
+                    {ViewShowFailure::Reason::TemplateBroken, copy.className, copy.attribute.ViewAssetKey});
+            }
         }
     });
 }
 
+void ViewMgr::ShowViewByName(const std::string& className, std::function<void()> closeCallBack,
+                             ViewArgs datas, ViewShowFailed onFailed) {
+    for (const auto& c : Registry()) {
+        if (c.className == className) {
+            Show(c.type, std::move(closeCallBack), true, nullptr, std::move(datas), std::move(onFailed));
+            return;
+        }
+    }
+    GameLog::LogError("ViewMgr: no view class is registered as " + className);
+    if (onFailed) onFailed({ViewShowFailure::Reason::ClassNotRegistered, className, ""});
+}
+
 void ViewMgr::Show(std::type_index type, std::function<void()> closeAction, bool hasCloseAction, Callback callBack,
-                   ViewArgs datas) {
+                   ViewArgs datas, ViewShowFailed onFailed) {
     const ViewClass* c = Find(type);
     if (c == nullptr) {
         GameLog::LogError(std::string("ViewMgr: no view class is registered as ") + type.name());
+        if (onFailed) onFailed({ViewShowFailure::Reason::ClassNotRegistered, type.name(), ""});
         return;
     }
     const std::string className = c->className;
@@ -247,7 +275,7 @@ void ViewMgr::Show(std::type_index type, std::function<void()> closeAction, bool
         }
         view->Show(datas);
         if (callBack) callBack(view);
-    });
+    }, std::move(onFailed));
 }
 
 ViewBase* ViewMgr::GetTopView() {

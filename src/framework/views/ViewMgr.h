@@ -16,6 +16,7 @@
 #include "engine/ui/ViewLayers.h"
 #include "framework/core/MonoSingleton.h"
 #include "framework/views/ViewBase.h"
+#include "framework/views/ViewShowFailure.h"
 
 namespace engine {
 class FieldVisitor;
@@ -77,6 +78,17 @@ public:
     void ShowView(std::type_index type, std::function<void()> closeCallBack, ViewArgs datas = {}) {
         Show(type, std::move(closeCallBack), true, nullptr, std::move(datas));
     }
+    // As above, and `onFailed` is told (after the error is logged) when the view cannot be opened:
+    // its class is not registered, or its template is missing or broken. The close action then
+    // never runs. A show that the view ignores because it is shown already is no failure.
+    void ShowView(std::type_index type, std::function<void()> closeCallBack, ViewArgs datas,
+                  ViewShowFailed onFailed) {
+        Show(type, std::move(closeCallBack), true, nullptr, std::move(datas), std::move(onFailed));
+    }
+    // By the class's registered name ("RateView"), for code that names a view without including
+    // its class; otherwise as the show above.
+    void ShowViewByName(const std::string& className, std::function<void()> closeCallBack,
+                        ViewArgs datas = {}, ViewShowFailed onFailed = nullptr);
 
     template <typename T>
     void CloseView() {
@@ -112,12 +124,18 @@ public:
     static const std::vector<ViewClass>& Registry();
     // Forgets every registered class, so a test starts from only the classes it registers.
     static void ClearRegistryForTests() { MutableRegistry().clear(); }
+    // Puts back a list taken from Registry(), so a test leaves the classes it found.
+    static void SetRegistryForTests(std::vector<ViewClass> classes) {
+        MutableRegistry() = std::move(classes);
+    }
     // The key and pre-load flag of every view of the game, by class name.
     static const std::vector<std::pair<std::string, ViewAttribute>>& ViewTable();
 
     // Where templates come from (the addressable content by default once it is wired; the
     // resources folder until then).
     static void SetTemplateLoader(TemplateLoader loader);
+    // The loader in use (a test wraps it and puts it back).
+    static TemplateLoader GetTemplateLoader() { return Loader(); }
 
 protected:
     void Update() override;
@@ -130,9 +148,15 @@ private:
         return [cb = std::move(cb)](ViewBase* v) { cb(dynamic_cast<T*>(v)); };
     }
 
+    // A show waiting for its view: told with the instance, or of the failure.
+    struct PendingShow {
+        Callback loaded;
+        ViewShowFailed failed;
+    };
+
     void Show(std::type_index type, std::function<void()> closeAction, bool hasCloseAction, Callback callBack,
-              ViewArgs datas);
-    void LoadView(const ViewClass& c, Callback callback);
+              ViewArgs datas, ViewShowFailed onFailed = nullptr);
+    void LoadView(const ViewClass& c, Callback callback, ViewShowFailed failed = nullptr);
     ViewBase* Loaded(std::type_index type) const;
     const ViewClass* Find(std::type_index type) const;
     engine::Transform* LayerRoot(EViewLayer layer) const;
@@ -155,7 +179,7 @@ private:
     // Pre-loaded instances not shown yet, parked under the cache layer.
     std::unordered_map<std::type_index, engine::Ref<ViewBase>> _cacheViewDict;
     // Shows waiting for a template that is being loaded (by a show or by the pre-load), per class.
-    std::unordered_map<std::type_index, std::vector<Callback>> _pendingLoads;
+    std::unordered_map<std::type_index, std::vector<PendingShow>> _pendingLoads;
     // The class whose pre-load request is in flight (void when none): shows of it join that request.
     std::type_index _preloadInFlight = typeid(void);
     // Whether pre-loading has completed.

@@ -1,5 +1,7 @@
 #pragma once
-// The subscription offer's settings ("sl_subscription_config").
+// The subscription offer's settings ("sl_subscription_config"), and whether the player has seen
+// the subscription offer popup: a stored flag ("HasSeeSubPopup", 1 or 0) that the popup sets when
+// it shows and the level's offer choice reads.
 
 #include <string>
 
@@ -16,9 +18,15 @@ public:
     int exchage_cost = 80;
     int daily_bonus = 100;
 
+    static constexpr const char* kHasSeeSubPopupKey = "HasSeeSubPopup";
+
     std::string remoteKey() const override { return "sl_subscription_config"; }
     void OnInitDefaultValue() override { *this = SubscriptionConfig(); }
     void OnFetchConfigSuccess() override {}
+
+    // The stored flag (false when never written); the setter writes at once.
+    static bool HasSeeSubPopup();
+    static void SetHasSeeSubPopup(bool value);
 
     template <typename V>
     void Fields(V& v) {

@@ -10,6 +10,8 @@ class EventsRemoteConfig {
 public:
     // The player's MainLevel from which the daily events open.
     int number_of_levels_required_to_unlock_the_events = 1;
+    // Seconds of events play between two interstitials (asked for between events levels).
+    int events_interstitial_cd = 45;
 
     // The current events settings (the defaults).
     static const EventsRemoteConfig& Current() {

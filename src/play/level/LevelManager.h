@@ -16,12 +16,19 @@
 // failed load goes first, before anything queued meanwhile, so it never takes away a picture
 // loaded after it.
 //
+// It also runs the in-level popup queue (exactly one queued popup shows at a time, the lowest
+// LevelPopSort key first; LevelManagerPopups.cpp) and the interstitial timer, which counts seconds
+// of play and, once the cool-down has passed, queues the interstitial notice or one of the two
+// offers before it (LevelManagerAdTimer.cpp). The timer is paused while a queued popup shows.
+//
 // A scene singleton placed in the game scene and kept across scene loads. It owns the current
-// level object (shared with that level's running routines). Main thread only.
+// level object (shared with that level's running routines) and the waiting popups. Main thread
+// only.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +37,8 @@
 #include "framework/core/MonoSingleton.h"
 #include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
+#include "play/level/LevelPopSort.h"
+#include "play/level/LevelPopupView.h"
 #include "play/level/MapLevelBase.h"
 #include "play/level/TemplateRef.h"
 #include "services/analytics/AnalyticsData.h"
@@ -86,6 +95,23 @@ public:
     std::shared_ptr<MapLevelBase> currentMapBase;
     // Unscaled engine time at which the last LoadLevel began, seconds.
     float loadingTime = 0;
+    // An item was found since the last interstitial (the modes set it on every find).
+    bool isFindTreasure = false;
+    // Interstitials put off in a row because nothing was found.
+    int delayCount = 0;
+    // The interstitial timer counts; false while a queued popup (or the in-level store, the rate
+    // prompt, ...) is up.
+    bool isContinue = true;
+    // The interstitial cool-down, seconds (InterstitialConfig::inter_cold, taken by ADStart).
+    int maxTime = 0;
+    // Seconds of play counted since the last interstitial.
+    float adTime = 0;
+    // Frame time gathered towards the next one-second tick.
+    float _timer = 0;
+    // The waiting popups, at most one per key, lowest key first.
+    std::map<LevelPopSort, LevelPopupView> popupActionList;
+    // The popup being shown; null when none.
+    std::shared_ptr<const LevelPopupView> _currentPopupView;
 
     // What the failed-load close reaches outside level play. The game root's last shown level
     // HUD and the home screen come later; until then both are empty (no HUD shown, no home).
@@ -149,6 +175,51 @@ public:
     void PauseTiming();
     void ContinueTiming();
 
+    // --- In-level popups ---
+
+    // Queues `popupView` under `sort` unless a popup already waits under that key (the new one is
+    // then dropped), then shows the next popup. A popup under the key of the one showing is
+    // accepted and follows it.
+    void AddPopupView(LevelPopSort sort, LevelPopupView popupView);
+    // When no popup is showing and one waits: the one with the lowest key leaves the queue, becomes
+    // current and shows.
+    void ShowNextPopupView();
+    // Marks that no popup is showing.
+    void ClearCurrentPopupAction();
+
+    // --- Interstitial timer ---
+
+    // The stored seconds of level play counted for a new player.
+    static constexpr const char* kPlayerADGameTimeKey = "PlayerADGameTime";
+
+    // ADInit, then, unless interstitials are removed, the per-frame UpdateAD.
+    void ADStart();
+    // Counting from 0 with the current cool-down: delayCount 0, isContinue set, maxTime
+    // inter_cold, adTime 0.
+    void ADInit();
+    // Stops the per-frame UpdateAD.
+    void ADClose();
+    // isContinue cleared / set.
+    void ADPause();
+    void ADContinue();
+    // adTime = 0 (after a reward claimed by watching an advertisement; the events mode's next level).
+    void ResetADTime();
+    // Seconds left before the next interstitial may show: maxTime - adTime, never below 0.
+    float GetRemainTime() const;
+    // The stored "PlayerADGameTime" (0 when never written); the setter writes at once.
+    static int PlayerADGameTime();
+    static void SetPlayerADGameTime(int seconds);
+    // Per frame: while isContinue, gathers the frame time; once it exceeds one second, starts again
+    // from 0 and runs one tick. Time gathered while paused is not counted.
+    void UpdateAD();
+    // One tick: a new player's seconds first; then adTime advances and, once the cool-down has
+    // passed (never in a daily-events level), an offer or the interstitial notice is queued.
+    void UpdateADTime();
+    // The daily-events mode between two levels: when interstitials are not removed, at least
+    // events_interstitial_cd seconds were counted and one is ready, queues the notice under AD
+    // with `callback` run after it closes, and counts from 0; otherwise runs `callback` at once.
+    void ShowEventsInterstitialAD(Action callback);
+
     // The field list of object trees: testCircle (a resources path).
     static void BindFields(LevelManager& manager, engine::FieldVisitor& fields);
     // Registers the type with its field list; safe to call more than once.
@@ -156,6 +227,8 @@ public:
 
 protected:
     void Awake() override;
+    // Leaves the per-frame list (the interstitial timer).
+    void OnDestroy() override;
 
 private:
     enum class Operation { None, Load, Unload };
@@ -181,6 +254,12 @@ private:
     void LoadCompleted(const MapLevelBase& level, const Action& completeAction);
     // Pre-caches the files of the picture after the loaded one.
     void CacheNextLevel(const MapLevelBase& level);
+    // Queues the interstitial notice under AD: its close counts the interstitial, runs the
+    // continuation and then `after` (may be empty).
+    void QueueInterstitialNotice(Action after);
+    // Queues an offer under `sort`; its close runs the continuation.
+    void QueueOffer(LevelPopSort sort, const char* viewType);
+
     // Reports a typed access that found no level of the mode.
     static void ReportMissing(const char* missingText);
     // Reports a typed access whose current level is of another mode.

@@ -19,6 +19,7 @@
 #include "play/feedback/EliminateManager.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelGameRoot.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
 #include "services/analytics/Analytics.h"
@@ -85,6 +86,8 @@ void MapLevelFindIt::OnSceneLoaded() {
     }
     LevelStatisticsData::Reset();
     if (levels != nullptr) CoroutineTools::Instance()->AddUpdateFunction(LevelClock(levels));
+    // The interstitial timer, unless the lives feature is on.
+    if (levels != nullptr && !LevelGameRoot::IsOpenNewInsertScreen()) levels->ADStart();
 
     EliminateManager* culling = EliminateManager::Instance();
     if (culling == nullptr) throw std::runtime_error("there is no EliminateManager");
@@ -165,6 +168,7 @@ void MapLevelFindIt::FindAnimationItem(engine::Transform* transform1, const std:
 void MapLevelFindIt::Found(engine::Transform* item, const std::string& name) {
     GAME_LOG("found " + name);
     foundItems_.push_back(name);
+    if (LevelManager* levels = LevelManager::Instance()) levels->isFindTreasure = true;
     engine::Destroy(item->gameObject());
 }
 
@@ -172,8 +176,12 @@ void MapLevelFindIt::Found(engine::Transform* item, const std::string& name) {
 
 void MapLevelFindIt::OnUnLoadLeveled() {
     placedItems_.clear();
-    if (LevelManager* levels = LevelManager::Instance())
+    if (LevelManager* levels = LevelManager::Instance()) {
         CoroutineTools::Instance()->RemoveUpdateFunction(LevelClock(levels));
+        // Whatever the lives switch says now: stopping a timer that never started changes nothing,
+        // and one started while the switch could not be read yet must not outlive the picture.
+        levels->ADClose();
+    }
 }
 
 }  // namespace ph::Map

@@ -41,20 +41,22 @@ public:
     const std::string& AdapterAssetBundlePath() const override { return adapterABPath_; }
     void SetAdapterAssetBundlePath(const std::string& value) override { adapterABPath_ = value; }
 
-    // Reports the load duration, resets the level statistics, starts the level clock, places and
-    // registers the fixed items, registers the carriers, and sets the camera.
+    // Reports the load duration, resets the level statistics, starts the level clock and (unless
+    // the lives feature is on) the interstitial timer, places and registers the fixed items,
+    // registers the carriers, and sets the camera.
     void OnSceneLoaded() override;
     // Reads the positions file (the text asset when packaged, else the file), then runs the base.
     void LoadLevelBefore() override;
     // Nothing is saved yet.
     void OnUnLoadLevelBefore() override {}
-    // Stops the level clock.
+    // Stops the level clock and the interstitial timer.
     void OnUnLoadLeveled() override;
     // The current language's text of the positions file's "ILDatas"[itemName]; the name itself
     // when there is none.
     std::string GetItemName(const std::string& itemName) override;
-    // A placed fixed item: logs "found <kind>", records the find, takes the item out of the
-    // culling and destroys it. Any other object: the error "不存在这个宝藏：" + its name, nothing else.
+    // A placed fixed item: logs "found <kind>", records the find (and tells the interstitial timer
+    // that something was found), takes the item out of the culling and destroys it. Any other
+    // object: the error "不存在这个宝藏：" + its name, nothing else.
     void FindItem(engine::Transform* _transform) override;
     // An item on an animated object: logged, recorded and destroyed; the carrier stays registered.
     void FindAnimationItem(engine::Transform* transform1, const std::string& name,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,15 +54,17 @@ using ViewB = TestView<2>;
 
 namespace {
 
-// Templates by key, built from JSON; a key not in the table fails.
-std::shared_ptr<const engine::Prefab> TemplateOf(const std::string& key) {
+// Templates by key, built from JSON; a key not in the table fails. A broken template carries no
+// view component.
+std::shared_ptr<const engine::Prefab> TemplateOf(const std::string& key, bool broken = false) {
     for (int n : {1, 2}) {
         if (key == "Views/TestView" + std::to_string(n)) {
             auto p = std::make_shared<engine::Prefab>();
             p->name = "TestView" + std::to_string(n);
-            p->tree = {{"name", p->name},
-                       {"transform", {{"type", "RectTransform"}, {"sizeDelta", {{"x", 400}, {"y", 300}}}}},
-                       {"components", {{{"type", p->name}}}}};
+            p->tree = {
+                {"name", p->name},
+                {"transform", {{"type", "RectTransform"}, {"sizeDelta", {{"x", 400}, {"y", 300}}}}},
+                {"components", broken ? nlohmann::json::array() : nlohmann::json{{{"type", p->name}}}}};
             return p;
         }
     }
@@ -88,9 +92,10 @@ protected:
         ViewMgr::SetTemplateLoader([this](const std::string& key, auto done) {
             ++loads;
             if (deferLoads) {
-                waiting.push_back([this, key, done] { done(failLoads ? nullptr : TemplateOf(key)); });
+                waiting.push_back(
+                    [this, key, done] { done(failLoads ? nullptr : TemplateOf(key, brokenLoads)); });
             } else {
-                done(failLoads ? nullptr : TemplateOf(key));
+                done(failLoads ? nullptr : TemplateOf(key, brokenLoads));
             }
         });
         GameQuality::SetQuality(EGameQuality::MEDIUM);
@@ -127,6 +132,8 @@ protected:
     engine::InputSystem input;
     int loads = 0;
     bool failLoads = false;
+    // Templates load without their view component.
+    bool brokenLoads = false;
     bool deferLoads = false;
     std::vector<std::function<void()>> waiting;
 };
@@ -370,6 +377,78 @@ TEST_F(ViewMgrTest, AViewShownWhileShownLeavesNoEntryWhenItCloses) {
     EXPECT_TRUE(mgr->IsViewShow<ViewA>());
     EXPECT_EQ(mgr->StackSize(), 1u);
     EXPECT_EQ(ViewMgr::GetTopView(), mgr->GetView<ViewA>());
+}
+
+TEST_F(ViewMgrTest, AShowThatAskedIsToldOnceWhyItsViewCouldNotOpen) {
+    using Reason = ViewShowFailure::Reason;
+    const std::string a = engine::TypeName<ViewA>();
+    enum Load { Fine, Missing, Broken };  // what the template load gives
+    struct Case {
+        const char* what;
+        bool byName;       // shown by class name, else by type
+        std::string name;  // the name asked for (by name)
+        Load load;
+        std::string error;  // the error line logged; empty: none
+        std::string told;   // Describe() of the one failure; empty: none
+    };
+    const std::string notRegistered = "ViewMgr: no view class is registered as RateView";
+    const std::string noComponent = a + ": the created object carries no view component";
+    const std::vector<Case> cases{
+        {"shown", false, "", Fine, "", ""},
+        {"shown by name", true, a, Fine, "", ""},
+        {"no class under the name", true, "RateView", Missing, notRegistered,
+         "RateView: no view class is registered under this name"},
+        {"template missing", false, "", Missing, "ViewMgr: " + a + "界面资源加载异常",
+         a + ": template Views/TestView1 is missing"},
+        {"template broken", true, a, Broken, noComponent, a + ": template Views/TestView1 is broken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewMgr* mgr = Make();
+        failLoads = c.load == Missing;
+        brokenLoads = c.load == Broken;
+        if (!c.error.empty()) console.ExpectError(c.error);
+        std::vector<std::string> told;
+        int closes = 0;
+        auto onFailed = [&](const ViewShowFailure& f) {
+            told.push_back(f.Describe());
+            EXPECT_EQ(f.reason == Reason::ClassNotRegistered, f.templateKey.empty());
+        };
+        if (c.byName) {
+            mgr->ShowViewByName(c.name, [&] { ++closes; }, {}, onFailed);
+        } else {
+            mgr->ShowView(typeid(ViewA), [&] { ++closes; }, {}, onFailed);
+        }
+        Frames(40);
+        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        EXPECT_EQ(mgr->IsViewShow<ViewA>(), c.told.empty());
+        mgr->CloseView<ViewA>();
+        Frames(40);
+        EXPECT_EQ(closes, c.told.empty() ? 1 : 0);
+        engine::Destroy(mgr->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(ViewMgrTest, EveryShowWaitingForAFailedTemplateIsTold) {
+    ViewA::preCache = true;
+    ViewMgr::RegisterViewClass<ViewA>();
+    deferLoads = true;
+    ViewMgr* mgr = Make();
+    int told = 0;
+    // One show joins the pre-load, which fails; it then loads the template itself, with the second.
+    mgr->ShowView(typeid(ViewA), nullptr, {}, [&](const ViewShowFailure&) { ++told; });
+    failLoads = true;
+    console.ExpectError("> ViewMgr pre-load: " + engine::TypeName<ViewA>() + "界面资源加载异常");
+    waiting[0]();
+    mgr->ShowView(typeid(ViewA), nullptr, {}, [&](const ViewShowFailure&) { ++told; });
+    mgr->ShowView<ViewA>();  // did not ask to be told
+    EXPECT_EQ(told, 0);
+    ASSERT_EQ(waiting.size(), 2u);
+    console.ExpectError("ViewMgr: " + engine::TypeName<ViewA>() + "界面资源加载异常");
+    waiting[1]();
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(mgr->StackSize(), 0u);
 }
 
 }  // namespace

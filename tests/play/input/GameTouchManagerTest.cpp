@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,15 @@ protected:
         engine::Input::InjectTouch(0, TouchPhase::Ended, at);
         Frames(2);
     }
+    // A touch that began while touch handling was stopped: the touch update sees only its release.
+    void ReleaseFrameOnly(Vector2 at) {
+        touch->StopTouch();
+        engine::Input::InjectTouch(0, TouchPhase::Began, at);
+        Frames(1);
+        touch->StartTouch();
+        engine::Input::InjectTouch(0, TouchPhase::Ended, at);
+        Frames(2);
+    }
     // A finger from `from` moving by `by` in `steps` frames, then lifted there.
     void Drag(Vector2 from, Vector2 by, int steps = 1) {
         engine::Input::InjectTouch(0, TouchPhase::Began, from);
@@ -188,26 +198,8 @@ TEST_F(GameTouchManagerTest, StillTouchesSelectOrMissByTheirLengthTheirPlaceAndW
     const std::vector<Case> cases = {
         {"a 0.2 s tap on an item", [this] { Press(kShell, 0.2f); }, {"shell"}, false},
         {"a 1 s press on an item", [this] { Press(kShell, 1.0f); }, {"shell"}, false},
-        {"a touch seen on its release frame only, on an item",
-         [this] {
-             touch->StopTouch();
-             engine::Input::InjectTouch(0, TouchPhase::Began, kShell);
-             Frames(1);
-             touch->StartTouch();
-             engine::Input::InjectTouch(0, TouchPhase::Ended, kShell);
-             Frames(2);
-         },
-         {"shell"}, false},
-        {"the same on open water",
-         [this] {
-             touch->StopTouch();
-             engine::Input::InjectTouch(0, TouchPhase::Began, kWater);
-             Frames(1);
-             touch->StartTouch();
-             engine::Input::InjectTouch(0, TouchPhase::Ended, kWater);
-             Frames(2);
-         },
-         {}, false},
+        {"a touch seen on its release frame only, on an item", [this] { ReleaseFrameOnly(kShell); }, {"shell"}, false},
+        {"the same on open water", [this] { ReleaseFrameOnly(kWater); }, {}, false},
         {"a 0.2 s tap on open water", [this] { Press(kWater, 0.2f); }, {}, true},
         {"a 0.4 s press on open water", [this] { Press(kWater, 0.4f); }, {}, false},
         {"a 1 s press on open water", [this] { Press(kWater, 1.0f); }, {}, false},
@@ -288,11 +280,27 @@ TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLev
     }
 }
 
-TEST_F(GameTouchManagerTest, ATapOnAnItemReachesTheRootsHandlerWhichIgnoresAColliderWithoutAnItem) {
-    ASSERT_EQ(touch->OnClickCollider.size(), 2u);  // the root's, added at its creation, and the test's
+TEST_F(GameTouchManagerTest, TheRootsHandlerIsAddedAtItsCreationAndIgnoresAColliderWithoutAnItem) {
+    EXPECT_EQ(touch->OnClickCollider.Count({root, &ph::GameManager::OnClickCollider}), 1u);
     Press(kShell, 0.2f);
     EXPECT_EQ(hits, std::vector<std::string>{"shell"});
     EXPECT_FALSE(engine::GameObject::Find("shell")->isDestroying());
+}
+
+// A HUD whose miss marker cannot be reached.
+class BrokenHud : public ph::LevelViewBase {
+public:
+    ph::ClickedMiss* ClickedMiss() const override { throw std::runtime_error(" the marker is gone"); }
+};
+
+TEST_F(GameTouchManagerTest, AFailingMissTestIsLoggedAndTheFrameGoesOn) {
+    root->LevelViewBase = engine::GameObject::Create("Broken HUD")->AddComponent<BrokenHud>();
+    console.ExpectError("点击判断出错 the marker is gone");
+    Press(kWater, 0.2f);
+    EXPECT_FALSE(ErrorSoundPlays()) << "the rest of the miss is skipped";
+    // The touch handling goes on: the next drag pans.
+    Drag({540, 700}, {160, 0});
+    ExpectNear3(CameraAt(), {9, 20, -10}, "a drag after the failure");
 }
 
 TEST_F(GameTouchManagerTest, ATouchBegunOnAButtonWaitsForEveryFingerToLift) {

@@ -114,6 +114,36 @@ TEST_F(MapLevelFindItTest, AFindIsLoggedRecordedAndTheItemLeavesTheCullingAndThe
     EXPECT_FALSE(crab->gameObject()->isDestroying());
 }
 
+TEST_F(MapLevelFindItTest, ThePictureRunsTheInterstitialTimerAndNotesItsFinds) {
+    auto level = FindIt(WritePicture(Downloads(), "reef"));
+    levels->maxTime = 0;
+    ASSERT_TRUE(Load(level));
+    EXPECT_EQ(levels->maxTime, 90);  // started with the cool-down
+    levels->adTime = 0;
+    levels->_timer = 0;
+    Frames(130);  // a tick once more than a second of frames has gathered
+    EXPECT_EQ(levels->adTime, 2);
+
+    EXPECT_FALSE(levels->isFindTreasure);
+    engine::GameObject* stray = engine::GameObject::Create("stray");
+    console.ExpectError("不存在这个宝藏：stray");
+    levels->FindItem(stray->transform());
+    EXPECT_FALSE(levels->isFindTreasure);
+    levels->FindItem(Placed());
+    EXPECT_TRUE(levels->isFindTreasure);
+    levels->isFindTreasure = false;
+    engine::Transform* crab = engine::GameObject::Find("TreasuresOnWhatAnimation/crab")->transform();
+    levels->FindAnimationItem(engine::GameObject::Create("Pearl", crab)->transform(), "Pearl", crab);
+    EXPECT_TRUE(levels->isFindTreasure);
+
+    // The timer stops with the unload.
+    levels->UnLoadCurrentLevel({});
+    ASSERT_TRUE(Settle());
+    const float stopped = levels->adTime;
+    Frames(130);
+    EXPECT_EQ(levels->adTime, stopped);
+}
+
 TEST_F(MapLevelFindItTest, UnreadablePositionsFailTheLoadBeforeAnyArchive) {
     struct Case {
         const char* name;
