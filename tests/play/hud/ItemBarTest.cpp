@@ -167,6 +167,15 @@ TEST_F(ItemBarTest, ATappedCellRaisesTheTipWhichASecondCellTakesOverAndTheNextTo
     tip->tip->alpha = 0.5f;
     EventMgr::Instance().Raise(ResetLevelBottomItemTip{});
     EXPECT_FLOAT_EQ(tip->tip->alpha, 0.5f);
+
+    // A failing step of the tap handler is logged and ends the handler; the next tap works again.
+    hud->failMove = true;
+    console.ExpectError("ShowTextTipno bar");
+    Cell(1)->clickedBtn->Press();
+    EXPECT_EQ(tip->transform()->parent(), Cell(1)->transform()) << "the tip came before the failing scroll";
+    hud->failMove = false;
+    Cell(2)->clickedBtn->Press();
+    EXPECT_EQ(hud->moved.back(), "star");
 }
 
 TEST_F(ItemBarTest, ACompletionFlyStartedDuringAnotherRunsTheEarlierActionFirst) {

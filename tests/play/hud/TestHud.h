@@ -8,6 +8,7 @@
 // The view manager owns the instance; the template owns the referenced parts. Main thread only.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,10 @@ public:
     engine::RectTransform* rectTransform() const override { return dynamic_cast<engine::RectTransform*>(transform()); }
     ph::ClickedSuccessLabel* ClickedSuccessLabel() const override { return _label.get(); }
     ph::ClickedMiss* ClickedMiss() const override { return _miss.get(); }
-    void MoveItemBanner(const std::string& name, bool /*IsScale*/) override { moved.push_back(name); }
+    void MoveItemBanner(const std::string& name, bool /*IsScale*/) override {
+        if (failMove) throw std::runtime_error("no bar");
+        moved.push_back(name);
+    }
     void ShowItemComplete(engine::Vector3 startPos, const engine::SpritePtr& image, const std::string& itemKey,
                           std::function<void()> completeAction) override {
         completions.push_back(itemKey);
@@ -66,6 +70,8 @@ public:
     std::vector<std::string> completions;
     std::vector<std::string> moved;
     int hideOffScreen = 0;
+    // Set by a test: MoveItemBanner throws.
+    bool failMove = false;
 
     static void BindFields(TestHud& hud, engine::FieldVisitor& fields) {
         fields.RefList("_cells", hud._cells);
