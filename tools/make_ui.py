@@ -633,6 +633,125 @@ def miss_marker():
     return w, h, 4, outlined(union(ring, cross), red, width=4.0)
 
 
+GREEN = (76, 186, 72)
+
+
+def item_bar():
+    """The item bar's background along the bottom of the screen, 1080 x 220: cream inside an orange
+    band with a dark line and rounded upper corners; its bottom runs off the screen's edge."""
+    w, h = 1080, 220
+    body = box(10, 16, w - 10, h + 60, 44)
+    return w, h, 4, [
+        Layer(shift(body, 0, -8), (0, 0, 0, 60), feather=5.0),
+        Layer(grow(body, 4), OUTLINE),
+        Layer(body, ORANGE),
+        Layer(grow(body, -12), CREAM),
+    ]
+
+
+def item_cell():
+    """One cell of the item bar, 160 x 160: a white rounded square with a light orange rim and a
+    dark line; the item's icon sits inside it."""
+    w = h = 160
+    body = box(8, 8, w - 8, h - 8, 28)
+    return w, h, 4, [
+        Layer(grow(body, 3), OUTLINE),
+        Layer(body, (255, 214, 150)),
+        Layer(grow(body, -8), WHITE),
+    ]
+
+
+def count_badge():
+    """The badge behind a cell's found-of-total counter, 112 x 48: a dark rounded pill."""
+    w, h = 112, 48
+    body = box(2, 2, w - 2, h - 2, (h - 4) / 2)
+    return w, h, 4, [Layer(body, (58, 46, 44, 220))]
+
+
+def tick():
+    """The green tick of a completed item, 96 x 96: a green disc with a dark line and a white tick."""
+    w = h = 96
+    mark = union(capsule(28, 50, 42, 64, 7), capsule(42, 64, 70, 32, 7))
+    return w, h, 4, outlined(circle(48, 48, 42), GREEN, width=4.0) + [Layer(mark, WHITE)]
+
+
+def label_plate():
+    """The plate of the find label, 360 x 96: cream with an orange rim, a dark line and a shadow."""
+    w, h = 360, 96
+    body = box(6, 6, w - 6, h - 12, 34)
+    return w, h, 4, [
+        Layer(shift(body, 0, 6), (0, 0, 0, 70), feather=3.0),
+        Layer(grow(body, 3), OUTLINE),
+        Layer(body, ORANGE),
+        Layer(grow(body, -6), CREAM),
+    ]
+
+
+def tip_bubble():
+    """The name tip's bubble, 240 x 88: a dark rounded box with a point at the bottom centre; it
+    is stretched to the name's width."""
+    w, h = 240, 88
+    body = union(box(4, 4, w - 4, h - 22, 24), polygon([(w / 2 - 16, h - 24), (w / 2 + 16, h - 24), (w / 2, h - 4)]))
+    return w, h, 4, [Layer(body, (58, 46, 44, 230))]
+
+
+def complete_glow():
+    """The glow behind a completed item's flying icon, 200 x 200: soft yellow rings."""
+    w = h = 200
+    return w, h, 4, [
+        Layer(circle(100, 100, 90), (255, 226, 110, 90), feather=14.0),
+        Layer(circle(100, 100, 62), (255, 240, 170, 150), feather=8.0),
+    ]
+
+
+def trail_dot():
+    """One dot of a flying icon's trail, 32 x 32: a soft white dot."""
+    w = h = 32
+    return w, h, 4, [Layer(circle(16, 16, 12), (255, 255, 255, 220), feather=3.0)]
+
+
+PROGRESS_WIDTH, PROGRESS_HEIGHT, PROGRESS_INSET = 400, 44, 6
+
+
+def progress_frame():
+    """The compact level progress's frame, 400 x 44: a dark line, a white rim and a dim track.
+    The fill (progress_fill) is the track's size, 388 x 32, 6 pixels in from each side."""
+    w, h, i = PROGRESS_WIDTH, PROGRESS_HEIGHT, PROGRESS_INSET
+    outer = box(2, 2, w - 2, h - 2, (h - 4) / 2)
+    return w, h, 4, [
+        Layer(grow(outer, 2), OUTLINE),
+        Layer(outer, WHITE),
+        Layer(box(i, i, w - i, h - i, (h - 2 * i) / 2), (38, 56, 84, 170)),
+    ]
+
+
+def progress_fill():
+    """The compact level progress's fill, 388 x 32, for a horizontally filled image."""
+    w, h = PROGRESS_WIDTH - 2 * PROGRESS_INSET, PROGRESS_HEIGHT - 2 * PROGRESS_INSET
+    return w, h, 4, [
+        Layer(box(0, 0, w, h, h / 2), vertical([(0, (255, 204, 96)), (h, (236, 132, 40))])),
+    ]
+
+
+def arrow_down():
+    """The item bar's slide-down arrow, 72 x 72: white with a dark line."""
+    w = h = 72
+    return w, h, 4, outlined(polygon([(12, 24), (60, 24), (36, 54)]), WHITE, width=4.0)
+
+
+def arrow_up():
+    """The item bar's slide-up arrow, 72 x 72: white with a dark line."""
+    w = h = 72
+    return w, h, 4, outlined(polygon([(12, 48), (60, 48), (36, 18)]), WHITE, width=4.0)
+
+
+def cloud_puff():
+    """A cloud puff of the level effect, 256 x 160: soft white puffs that drift over the picture."""
+    w, h = 256, 160
+    puffs = smooth_union([circle(80, 96, 48), circle(132, 72, 58), circle(186, 98, 44), box(52, 96, 214, 140, 22)], 12)
+    return w, h, 4, [Layer(puffs, (255, 255, 255, 200), feather=6.0)]
+
+
 PIECES = {
     "bottom_cloud": bottom_cloud,
     "home_background": home_background,
@@ -646,6 +765,19 @@ PIECES = {
     "icon_back": icon_back,
     "card_frame": card_frame,
     "miss_marker": miss_marker,
+    "item_bar": item_bar,
+    "item_cell": item_cell,
+    "count_badge": count_badge,
+    "tick": tick,
+    "label_plate": label_plate,
+    "tip_bubble": tip_bubble,
+    "complete_glow": complete_glow,
+    "trail_dot": trail_dot,
+    "progress_frame": progress_frame,
+    "progress_fill": progress_fill,
+    "arrow_up": arrow_up,
+    "arrow_down": arrow_down,
+    "cloud_puff": cloud_puff,
 }
 
 

@@ -12,10 +12,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Rect.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/SceneManager.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/views/TipView.h"
 #include "game/state/SimpleRedData.h"
+#include "play/feedback/EffecrManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -93,6 +95,14 @@ TEST_F(StartUpTest, ANewPlayerLandsInOceanUnderTheHud) {
 
     // The HUD is the root's current HUD; the overlay is gone, the home screen never opened.
     EXPECT_EQ(Root()->LevelViewBase.get(), Views()->GetView<LevelView>());
+    // The level effect: the game scene's cloud puff, copied three times over the picture.
+    ASSERT_TRUE(EffecrManager::InstanceExists());
+    ASSERT_EQ(EffecrManager::Instance()->gameObjects.size(), 3u);
+    for (const auto& puff : EffecrManager::Instance()->gameObjects) {
+        ASSERT_TRUE(puff);
+        EXPECT_TRUE(puff->activeSelf());
+        EXPECT_NE(puff->GetComponent<engine::SpriteRenderer>(), nullptr);
+    }
     ASSERT_TRUE(RunUntil([] { return !LoadingShown(); }, 120));
     EXPECT_FALSE(HomeShown());
     EXPECT_TRUE(SplashGone());

@@ -2,11 +2,19 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/StoredSettings.h"
+#include "engine/pool/ObjectPool.h"
+#include "framework/core/CommonPool.h"
 
 namespace ph {
 
 std::string GameDefine::GameGlobalLocalData() {
     return engine::Application::persistentDataPath() + "/GameGlobalData/LocalData.json";
+}
+
+engine::ObjectPool& GameDefine::CommonPool() {
+    engine::ObjectPool& pool = engine::ObjectPool::Get(PoolName_Common);
+    if (ph::CommonPool::InstanceExists()) pool.SetRoot(ph::CommonPool::Instance()->transform());
+    return pool;
 }
 
 std::string GameDefine::GameConfigDir() {

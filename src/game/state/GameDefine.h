@@ -8,6 +8,10 @@
 
 #include "game/content/ELevelType.h"
 
+namespace engine {
+class ObjectPool;
+}
+
 namespace ph {
 
 class GameDefine {
@@ -19,6 +23,9 @@ public:
 
     static constexpr std::string_view Match = "match_mode";
     static constexpr std::string_view PoolName_Common = "common";
+    // The common pool (PoolName_Common); its idle objects wait under the scene's CommonPool object
+    // when there is one, else under the pool's own root.
+    static engine::ObjectPool& CommonPool();
     static constexpr std::string_view PoolPrefab_LevelChestWidget = "LevelChestWidget";
     static constexpr std::string_view PoolPrefab_PropsItemWidget = "PropsItemWidget";
     static constexpr std::string_view BgClip = "bg";

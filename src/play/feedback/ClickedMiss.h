@@ -1,21 +1,20 @@
 #pragma once
-// The HUD's miss marker: the red ring shown where a tap on the picture found nothing.
-// ShowMiss(pos) places it at a point of the HUD's rectangle and shows it for half a second;
-// then it is parked off screen at (1000, 1000). Showing it again while it shows starts the half
-// second over at the new place.
+// The HUD's miss marker: the red ring that pulses where a tap on the picture found nothing.
+// ShowMiss(pos) places it at a point of the HUD's rectangle and plays its pulse, one sequence of
+// four scale steps (to 1 in 0.3 s, to 0.8 in 0.15 s, to 1 in 0.15 s, to 0 in 0.3 s); when the
+// sequence completes the marker is parked off screen at (1000, 1000). A miss while it pulses kills
+// the running sequence and starts over at the new place.
 //
 //     {"type": "ClickedMiss", "Rect": {"ref": "ClickedMiss"}}
 //
 //     hud->ClickedMiss()->ShowMiss(hudLocalPoint);
-//
-// Placeholder for the find feedback's miss marker: the marker's pulse (grow, shrink, grow and
-// vanish) comes with the find feedback, which replaces this class behind the same names.
 //
 // A component of the HUD template; the marker's rectangle is the template's. Main thread only.
 
 #include "engine/core/Math.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Object.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -28,32 +27,29 @@ class ClickedMiss : public engine::Component {
 public:
     // Where the marker waits while it is not shown, in the HUD's local units.
     static constexpr engine::Vector2 kParked{1000, 1000};
-    // How long the marker shows, seconds of game time.
-    static constexpr float kShowSeconds = 0.5f;
+    // Length of the whole pulse, seconds of game time.
+    static constexpr float kShowSeconds = 0.9f;
 
     // The marker's rectangle (set in the template); its anchored position is the shown point.
     engine::Ref<engine::RectTransform> Rect;
 
-    // Places the marker at `pos` (the HUD's local units), then shows it.
+    // Places the marker at `pos` (the HUD's local units), then plays the pulse.
     void ShowMiss(engine::Vector2 pos);
-    // Shows the marker where it is, for kShowSeconds.
+    // Plays the pulse where the marker is, from the start.
     void ShowMiss();
-    // Parks the marker off screen.
+    // Stops the pulse and parks the marker off screen.
     void ResetMiss();
-    // Whether the marker is showing now.
-    bool IsShowing() const { return remaining_ > 0; }
+    // Whether the pulse is playing now.
+    bool IsShowing() const { return _sequence.IsActive(); }
 
     // The field list of object trees: Rect (a reference).
     static void BindFields(ClickedMiss& miss, engine::FieldVisitor& fields);
     // Registers the component type "ClickedMiss"; safe to call again.
     static void Register();
 
-protected:
-    void Update() override;
-
 private:
-    // Seconds of showing left; 0 when parked.
-    float remaining_ = 0;
+    // The running pulse, or an empty handle.
+    engine::Sequence _sequence;
 };
 
 }  // namespace ph

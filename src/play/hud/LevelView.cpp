@@ -8,6 +8,7 @@
 #include "framework/localization/ILUtil.h"
 #include "framework/views/ViewMgr.h"
 #include "framework/views/ViewRegistry.h"
+#include "play/feedback/FeedbackParts.h"
 #include "game/content/OneTypesLevelConfig.h"
 #include "game/state/GameDefine.h"
 #include "game/state/GameGlobalData.h"
@@ -29,7 +30,7 @@ void LevelView::BindFields(LevelView& view, engine::FieldVisitor& fields) {
 
 void LevelView::Register() {
     engine::ComponentRegistry::Instance().Register<LevelView>("LevelView", &LevelView::BindFields);
-    ClickedMiss::Register();
+    feedback::RegisterComponents();
     ViewMgr::RegisterViewClass<LevelView>();
 }
 

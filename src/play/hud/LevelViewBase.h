@@ -4,11 +4,9 @@
 // animation), the banner decision when it is first set up, and making itself the game root's
 // current HUD (GameManager::LevelViewBase) on every show. The level objects, the touch handling
 // and the find feedback talk to the current HUD only through the hooks below, which do nothing
-// here and are filled by the HUDs.
-//
-// Placeholder for the level HUD base: the chest widget of find-it and match levels (placed on
-// show, removed on close) and the HUD's feedback parts (name tip, find label, miss marker) join it
-// with their features; the full HUD base replaces this class behind the same name.
+// here and are filled by the HUDs. In find-it and match levels it asks the chests for the level
+// chest widget under itself on every show and gives it back on close. Nothing clears the current
+// HUD: after a close the root still refers to the closed HUD.
 //
 // The view manager owns the instance (a closed HUD stays loaded for the next show). Main thread only.
 
@@ -23,6 +21,8 @@
 namespace ph {
 
 class ClickedMiss;
+class ClickedSuccessLabel;
+class CollectTip;
 
 class LevelViewBase : public ViewBase {
 public:
@@ -36,12 +36,16 @@ public:
 
     // Number of cells in the item bar; 0 without one.
     virtual int AllItemTransformCount() const { return 0; }
+    // The name tip shown above a tapped cell; null without one.
+    virtual ph::CollectTip* CollectTip() const { return nullptr; }
     // The HUD's own rectangle (screen points are converted into it).
     virtual engine::RectTransform* rectTransform() const { return nullptr; }
-    // The marker shown where a tap on the picture hit nothing; null without one.
-    virtual ph::ClickedMiss* ClickedMiss() const { return nullptr; }
+    // The label shown above a found item; null without one.
+    virtual ph::ClickedSuccessLabel* ClickedSuccessLabel() const { return nullptr; }
     // The next-area hint of find-it levels; null without one.
     virtual engine::GameObject* NextArea() const { return nullptr; }
+    // The marker shown where a tap on the picture hit nothing; null without one.
+    virtual ph::ClickedMiss* ClickedMiss() const { return nullptr; }
     // A find: the item's icon flies from `clickPos` (HUD space) into its cell, then
     // `successAction` (may be empty) runs.
     virtual void RefreshItems(const std::string& /*name*/, engine::Vector2 /*clickPos*/,
@@ -68,11 +72,20 @@ public:
     // Shows the button objects of the cells inside the screen's horizontal range.
     virtual void HideOffScreen(engine::Vector2 /*vector2*/) {}
 
+    // Makes this HUD the game root's current HUD; in find-it and match levels places the level
+    // chest widget under it. Public: the next level shows the same HUD again by calling it
+    // directly, with no arguments, after RefreshDataAtNext.
+    void OnShow(const ViewArgs& datas) override;
+
 protected:
     // Hides the banner advertisement when banners are removed, else displays it.
     void OnInitView() override;
-    // Makes this HUD the game root's current HUD.
-    void OnShow(const ViewArgs& datas) override;
+    // In find-it and match levels gives the level chest widget back.
+    void OnClose() override;
+
+private:
+    // The current level's type is find-it or match (the levels with a chest).
+    static bool HasChest();
 };
 
 }  // namespace ph

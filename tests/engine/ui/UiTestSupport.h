@@ -25,6 +25,13 @@ inline void ExpectNear(engine::Vector2 actual, engine::Vector2 expected, float t
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
+// The same for 3D vectors (positions, scales), naming what was compared.
+inline void ExpectNear3(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f,
+                       const std::string& what = {}) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
 
 class UiTest : public test_support::EngineTest {
 protected:

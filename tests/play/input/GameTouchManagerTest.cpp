@@ -261,7 +261,7 @@ TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLev
     console.ExpectError("StarTableScreen没有实例");
     EXPECT_EQ(Marker()->Rect->anchoredPosition(), (kWater - Vector2{540, 960}));
     EXPECT_TRUE(ErrorSoundPlays());
-    Frames(30);
+    Frames(55);  // the marker's 0.9 s pulse
     EXPECT_EQ(Marker()->Rect->anchoredPosition(), ph::ClickedMiss::kParked);
 
     auto* stars = hud->gameObject()->AddComponent<ph::StarTableScreen>();
