@@ -72,6 +72,8 @@ std::shared_ptr<Aripart> AripartLine::NewAripart() {
     }
     engine::GameObject* copy = engine::Instantiate(*original, transform(), true);
     if (copy == nullptr) return nullptr;
+    // A scene keeps its template hidden (inactive); the walkers show.
+    copy->SetActive(true);
     return Aripart::Create(copy, aripartTransforms, aripartAngle, speed, anglesSpeed, actions);
 }
 

@@ -33,7 +33,8 @@ namespace ph {
 
 class AripartLine : public engine::Component {
 public:
-    // The object copied for each walker; a copy starts where it stands, with its rotation.
+    // The object copied for each walker; a copy starts where it stands, with its rotation. It may
+    // be inactive (hidden where it stands): the copies are activated.
     engine::Ref<engine::GameObject> taget;
     // The path, first point = start.
     std::vector<engine::Ref<engine::Transform>> points;
@@ -58,9 +59,9 @@ public:
     // segment of no length turns by 0.
     static float GetIncludedAngle(engine::Vector2 a, engine::Vector2 b);
 
-    // Spawns one walker now: a copy of `taget` under this object, keeping its world position and
-    // rotation, walking `aripartTransforms` with the turns of `aripartAngle`. Null (reported)
-    // without a template.
+    // Spawns one walker now: an active copy of `taget` under this object, keeping its world
+    // position and rotation, walking `aripartTransforms` with the turns of `aripartAngle`. Null
+    // (reported) without a template.
     std::shared_ptr<Aripart> NewAripart();
 
     // The field list of object trees: taget, points, speed, anglesSpeed, minTime, maxTime (the

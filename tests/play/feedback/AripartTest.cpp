@@ -228,6 +228,19 @@ TEST_F(AripartTest, SmallTurnBelowZeroDoesNotSpinAround) {
     for (float angle : trace.angles) EXPECT_LT(Aripart::AngleDistance(angle, 0), 0.1f) << angle;
 }
 
+TEST_F(AripartTest, HiddenTemplateGivesShownWalkersWhereItStands) {
+    AripartLine* line = Line({{3, 4}, {10, 4}}, 15);
+    line->taget->transform()->SetPosition({2, 5, 0});
+    line->taget->SetActive(false);
+    const auto walker = line->NewAripart();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_TRUE(walker->taget->activeInHierarchy());
+    EXPECT_FALSE(line->taget->activeSelf());
+    EXPECT_EQ(walker->taget->transform()->parent(), line->transform());
+    EXPECT_TRUE(engine::ApproximatelyEqual(walker->taget->transform()->position(), {2, 5, 0}));
+    EXPECT_NEAR(walker->taget->transform()->eulerZ(), 15, 1e-4);
+}
+
 TEST_F(AripartTest, FirstWalkerComesAfterTheFirstWaitNeverAtStart) {
     engine::Random::InitState(7);
     AripartLine* line = Line({{0, 0}, {50, 0}}, 0, 1, 90, 0.5f, 0.5f);
