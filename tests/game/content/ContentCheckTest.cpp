@@ -31,6 +31,7 @@
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "game/content/map/MatchLevelData.h"
+#include "play/feedback/AripartLine.h"
 #include "play/level/InteractionItem.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +49,8 @@ protected:
           entry(*config.GetLevelData(GetParam().mapID)),
           files(StoreFiles(config, entry)) {
         InteractionItem::Register();
+        // The scene's path walkers.
+        ph::AripartLine::Register();
         engine::ArchiveSprites::Install();
     }
     ~PictureContentTest() override { engine::SpriteResolver::Set({}); }

@@ -36,6 +36,7 @@
 #include "framework/views/ViewsFixture.h"
 #include "game/state/GameGlobalData.h"
 #include "game/state/PlayerDataMgr.h"
+#include "play/feedback/AripartLine.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/input/GameTouchManager.h"
@@ -135,6 +136,8 @@ class LevelFixture : public views_test::ViewsFixture {
 protected:
     LevelFixture() {
         Map::InteractionItem::Register();
+        // The picture scenes' path walkers.
+        AripartLine::Register();
         // Scenes and templates inside the pictures' archives name their sprites by archive.
         engine::ArchiveSprites::Install();
         Map::LevelManager::Register();
