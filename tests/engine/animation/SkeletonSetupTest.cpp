@@ -5,20 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/SkeletonAnimation.h"
-#include "engine/core/Application.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/animation/SkeletonResources.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,13 +41,6 @@ constexpr const char* kSkeleton = R"({
 
 class SkeletonSetupTest : public test_support::EngineTest {
 protected:
-    SkeletonSetupTest() {
-        std::filesystem::create_directories(resources.path() / "Spine");
-        std::ofstream(resources.path() / "Spine" / "chain.json") << kSkeleton;
-        engine::Application::SetResourcesPath(resources.path());
-    }
-    ~SkeletonSetupTest() override { engine::Application::SetResourcesPath({}); }
-
     SkeletonAnimation* Make(bool flipX = false, bool flipY = false) {
         auto* go = GameObject::Create("Chain");
         go->transform()->SetPosition({5, -3, 0});
@@ -61,7 +51,7 @@ protected:
         return animation;
     }
 
-    test_support::TempFolder resources;
+    test_support::SkeletonResources resources{"chain", kSkeleton};
 };
 
 TEST_F(SkeletonSetupTest, BoneWorldValuesFollowTheChainAndEachFlip) {

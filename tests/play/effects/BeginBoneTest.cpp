@@ -4,22 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/SkeletonAnimation.h"
-#include "engine/core/Application.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/effects/BeginBone.h"
+#include "engine/animation/SkeletonResources.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -42,12 +39,8 @@ constexpr const char* kChest = R"({
 class BeginBoneTest : public test_support::EngineTest {
 protected:
     BeginBoneTest() {
-        std::filesystem::create_directories(resources.path() / "Spine");
-        std::ofstream(resources.path() / "Spine" / "chest.json") << kChest;
-        engine::Application::SetResourcesPath(resources.path());
         BeginBone::Register();
     }
-    ~BeginBoneTest() override { engine::Application::SetResourcesPath({}); }
 
     // The skeleton on a rectangle, under `parent` (a canvas, or nothing).
     SkeletonAnimation* Skeleton(engine::Transform* parent = nullptr) {
@@ -70,7 +63,7 @@ protected:
         return follower;
     }
 
-    test_support::TempFolder resources;
+    test_support::SkeletonResources resources{"chest", kChest};
 };
 
 TEST_F(BeginBoneTest, ChildOfTheSkeletonTakesTheBonesPlaceTurnAndScale) {

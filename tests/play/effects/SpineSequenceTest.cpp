@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,13 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/SkeletonAnimation.h"
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "play/effects/SpineSequence.h"
+#include "engine/animation/SkeletonResources.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,12 +41,8 @@ constexpr const char* kChest = R"({
 class SpineSequenceTest : public test_support::EngineTest {
 protected:
     SpineSequenceTest() {
-        std::filesystem::create_directories(resources.path() / "Spine");
-        std::ofstream(resources.path() / "Spine" / "chest.json") << kChest;
-        engine::Application::SetResourcesPath(resources.path());
         SpineSequence::Register();
     }
-    ~SpineSequenceTest() override { engine::Application::SetResourcesPath({}); }
 
     SpineSequence* Make(const std::vector<std::pair<std::string, bool>>& items) {
         GameObject* go = GameObject::Create("Chest");
@@ -68,7 +61,7 @@ protected:
         log.push_back(std::to_string(engine::Time::frameCount() - first) + " " + what);
     }
 
-    test_support::TempFolder resources;
+    test_support::SkeletonResources resources{"chest", kChest};
     std::int64_t first = 0;
     Log log;
 };

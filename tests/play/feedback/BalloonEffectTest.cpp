@@ -4,14 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/animation/ParticleSystem.h"
-#include "engine/core/Application.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Runtime.h"
 #include "engine/objects/Scene.h"
@@ -19,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "framework/core/CoroutineTools.h"
 #include "play/feedback/BalloonEffect.h"
+#include "play/feedback/GameSceneBalloon.h"
 #include "play/level/TemplateRef.h"
 #include "support/EngineTest.h"
 
@@ -28,26 +24,9 @@ using engine::Color;
 using engine::GameObject;
 using ph::BalloonEffect;
 
-// The balloonEffect path of the game root in the shipped game scene.
-std::string GameRootTemplatePath() {
-    std::ifstream in(engine::Application::resourcesPath() + "/Scenes/Game.json");
-    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
-    std::string path;
-    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
-        for (const auto& c : node.value("components", nlohmann::json::array())) {
-            if (c.value("type", "") == "GameManager") path = c.value("balloonEffect", "");
-        }
-        for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
-    };
-    if (scene.is_object()) {
-        for (const auto& root : scene["roots"]) walk(root);
-    }
-    return path;
-}
-
 class BalloonEffectTest : public test_support::EngineTest {
 protected:
-    BalloonEffectTest() : burst(GameRootTemplatePath()) {
+    BalloonEffectTest() : burst(balloon_test::GameRootBalloonEffectPath()) {
         BalloonEffect::Register();
         // The game root's template, without the rest of the game's start-up.
         BalloonEffect::templateSource = [this] { return &burst; };

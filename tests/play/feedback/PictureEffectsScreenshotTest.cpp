@@ -10,28 +10,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/animation/ParticleSystem.h"
-#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "game/content/MapAsset.h"
-#include "game/content/PackagePictureConfig.h"
 #include "play/feedback/AripartLine.h"
 #include "play/feedback/BalloonEffect.h"
+#include "play/feedback/GameSceneBalloon.h"
 #include "play/level/LevelFixture.h"
 #include "play/level/TemplateRef.h"
-#include "play/modes/MapLevelFindIt.h"
 
 namespace ph::level_test {
 namespace {
@@ -51,13 +44,6 @@ protected:
         BalloonEffect::usableBalloonEffects.clear();
     }
 
-    static std::shared_ptr<Map::MapLevelFindIt> PackagedOcean() {
-        auto path = [](std::string_view kind) { return PackagePictureConfig::GetPackageAssetPath("ocean", std::string(kind)); };
-        return std::make_shared<Map::MapLevelFindIt>(
-            "ocean", path(MapAsset::_mapAsset), path(MapAsset::_adapterAsset), path(MapAsset::_sceneAsset),
-            path(MapAsset::_treasurePosAsset), true, true, true, true);
-    }
-
     // Draws one frame. Drawing starts with the first shot, so the frames before it run undrawn.
     engine::Image Shoot(const std::string& name) {
         if (!drawing) {
@@ -72,10 +58,7 @@ protected:
     }
 
     // The frame pixel a world point is drawn at (the frame is half the screen, y down).
-    engine::Vector2 PixelOf(engine::Vector3 world) const {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x / 2, kHeight - 1 - screen.y / 2};
-    }
+    engine::Vector2 PixelOf(engine::Vector3 world) const { return HalfFramePixelOf(world, kHeight); }
 
     // Pixels of the frame within `radius` of `centre` (frame pixels) that `match`.
     static int Count(const engine::Image& frame, engine::Vector2 centre, int radius,
@@ -169,17 +152,7 @@ TEST_F(PictureEffectsScreenshotTest, OceansShoalSwimsOnItsPath) {
 
 // The burst template the game scene's root names, shown on an empty scene of a dark clear colour.
 TEST_F(PictureEffectsScreenshotTest, BalloonBurstSpraysItsColourAroundItsPlace) {
-    std::ifstream in(engine::Application::resourcesPath() + "/Scenes/Game.json");
-    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
-    Map::TemplateRef burst;
-    const std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
-        for (const auto& c : node.value("components", nlohmann::json::array())) {
-            if (c.value("type", "") == "GameManager") burst.path = c.value("balloonEffect", "");
-        }
-        for (const auto& child : node.value("children", nlohmann::json::array())) find(child);
-    };
-    ASSERT_TRUE(scene.is_object());
-    for (const auto& root : scene["roots"]) find(root);
+    Map::TemplateRef burst(balloon_test::GameRootBalloonEffectPath());
     ASSERT_FALSE(burst.path.empty());
     BalloonEffect::templateSource = [&burst] { return &burst; };
 
