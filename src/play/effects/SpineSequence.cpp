@@ -84,7 +84,8 @@ void SpineSequence::BindFields(SpineSequence& s, engine::FieldVisitor& f) {
 }
 
 void SpineSequence::Register() {
-    engine::ComponentRegistry::Instance().Register<SpineSequence>("SpineSequence", &SpineSequence::BindFields);
+    engine::ComponentRegistry::Instance().Register<SpineSequence>("SpineSequence",
+                                                                  &SpineSequence::BindFields);
 }
 
 }  // namespace ph

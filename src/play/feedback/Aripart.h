@@ -104,7 +104,8 @@ public:
     // Keeps the object, points and speeds, copies the angles, queues one move per point and
     // registers the per-frame update in `updateActions` (which then holds the walker).
     void InitData(engine::GameObject* object, const std::vector<engine::Ref<engine::Transform>>& points,
-                  const std::vector<float>& angles, float speed, float anglesSpeed, AripartActions& updateActions);
+                  const std::vector<float>& angles, float speed, float anglesSpeed,
+                  AripartActions& updateActions);
 
     // One frame: the first pending move, then the first pending turn. A walker whose object was
     // destroyed by someone else stops and unregisters.

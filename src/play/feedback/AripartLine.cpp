@@ -77,7 +77,9 @@ std::shared_ptr<Aripart> AripartLine::NewAripart() {
     return Aripart::Create(copy, aripartTransforms, aripartAngle, speed, anglesSpeed, actions);
 }
 
-void AripartLine::Update() { actions.Run(); }
+void AripartLine::Update() {
+    actions.Run();
+}
 
 void AripartLine::BindFields(AripartLine& line, engine::FieldVisitor& fields) {
     fields.Ref("taget", line.taget);

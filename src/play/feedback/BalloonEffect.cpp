@@ -73,7 +73,8 @@ void BalloonEffect::BindFields(BalloonEffect& effect, engine::FieldVisitor& fiel
 }
 
 void BalloonEffect::Register() {
-    engine::ComponentRegistry::Instance().Register<BalloonEffect>("BalloonEffect", &BalloonEffect::BindFields);
+    engine::ComponentRegistry::Instance().Register<BalloonEffect>("BalloonEffect",
+                                                                  &BalloonEffect::BindFields);
 }
 
 }  // namespace ph

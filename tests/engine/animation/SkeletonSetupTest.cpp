@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonResources.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/animation/SkeletonResources.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -96,7 +96,8 @@ TEST_F(SkeletonSetupTest, BoneWorldValuesFollowTheChainAndEachFlip) {
             const Vector3 at = skeletonObject->InverseTransformPoint(object->position());
             EXPECT_NEAR(at.x, bone->worldX, 1e-4);
             EXPECT_NEAR(at.y, bone->worldY, 1e-4);
-            const Vector3 along = skeletonObject->InverseTransformPoint(object->TransformPoint({1, 0, 0})) - at;
+            const Vector3 along =
+                skeletonObject->InverseTransformPoint(object->TransformPoint({1, 0, 0})) - at;
             EXPECT_NEAR(along.x, bone->a, 1e-4);
             EXPECT_NEAR(along.y, bone->c, 1e-4);
         }
@@ -117,10 +118,12 @@ TEST_F(SkeletonSetupTest, WorldValuesFollowTheAnimatedPose) {
 }
 
 TEST_F(SkeletonSetupTest, InitialFlipsAreReadFromObjectTrees) {
-    const nlohmann::json tree = {
-        {"name", "Chest"},
-        {"components",
-         {{{"type", "SkeletonAnimation"}, {"skeleton", "Spine/chain"}, {"initialFlipX", true}, {"initialFlipY", false}}}}};
+    const nlohmann::json tree = {{"name", "Chest"},
+                                 {"components",
+                                  {{{"type", "SkeletonAnimation"},
+                                    {"skeleton", "Spine/chain"},
+                                    {"initialFlipX", true},
+                                    {"initialFlipY", false}}}}};
     GameObject* go = engine::ObjectTree::Build(tree, nullptr);
     ASSERT_NE(go, nullptr);
     auto* animation = go->GetComponent<SkeletonAnimation>();

@@ -21,8 +21,8 @@ TEST_F(TransformTurnTest, EulerAnglesAreReadInZeroTo360) {
     struct Case {
         float set, read;
     };
-    const std::vector<Case> cases = {{0, 0}, {90, 90}, {-90, 270}, {360, 0}, {725, 5}, {-450, 270}, {-1e-6f, 0},
-                                     {359.5f, 359.5f}};
+    const std::vector<Case> cases = {{0, 0},   {90, 90},    {-90, 270},  {360, 0},
+                                     {725, 5}, {-450, 270}, {-1e-6f, 0}, {359.5f, 359.5f}};
     Transform* parent = GameObject::Create("Parent")->transform();
     Transform* child = GameObject::Create("Child", parent)->transform();
     for (const Case& c : cases) {

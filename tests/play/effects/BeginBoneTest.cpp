@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonResources.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "play/effects/BeginBone.h"
-#include "engine/animation/SkeletonResources.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -38,9 +38,7 @@ constexpr const char* kChest = R"({
 
 class BeginBoneTest : public test_support::EngineTest {
 protected:
-    BeginBoneTest() {
-        BeginBone::Register();
-    }
+    BeginBoneTest() { BeginBone::Register(); }
 
     // The skeleton on a rectangle, under `parent` (a canvas, or nothing).
     SkeletonAnimation* Skeleton(engine::Transform* parent = nullptr) {
@@ -52,7 +50,8 @@ protected:
 
     // A follower of `bone` on a rectangle under `parent`, at (7, 8, 9) turned 5 degrees and
     // scaled (1, 2, 1).
-    BeginBone* Follower(SkeletonAnimation* skeleton, engine::Transform* parent, const std::string& bone = "lid") {
+    BeginBone* Follower(SkeletonAnimation* skeleton, engine::Transform* parent,
+                        const std::string& bone = "lid") {
         auto* rect = RectTransform::Create("Sparkle", parent);
         rect->SetLocalPosition({7, 8, 9});
         rect->SetLocalEulerZ(5);
@@ -169,7 +168,8 @@ TEST_F(BeginBoneTest, UnitsComeFromTheNearestCanvasAbove) {
     BeginBone* follower = Follower(skeleton, skeleton->transform());
     Frames(1);
     EXPECT_NEAR(follower->UnitsPerWorldUnit(), 40, 1e-6);
-    EXPECT_TRUE(engine::ApproximatelyEqual(follower->transform()->localPosition(), {40 * 0.5f, 40 * 1.2f, 0}, 1e-3f));
+    EXPECT_TRUE(
+        engine::ApproximatelyEqual(follower->transform()->localPosition(), {40 * 0.5f, 40 * 1.2f, 0}, 1e-3f));
 }
 
 TEST_F(BeginBoneTest, UnknownBoneOrPlainTransformLeavesTheObjectAlone) {

@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonResources.h"
 #include "engine/core/Time.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "play/effects/SpineSequence.h"
-#include "engine/animation/SkeletonResources.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -40,9 +40,7 @@ constexpr const char* kChest = R"({
 
 class SpineSequenceTest : public test_support::EngineTest {
 protected:
-    SpineSequenceTest() {
-        SpineSequence::Register();
-    }
+    SpineSequenceTest() { SpineSequence::Register(); }
 
     SpineSequence* Make(const std::vector<std::pair<std::string, bool>>& items) {
         GameObject* go = GameObject::Create("Chest");
@@ -75,10 +73,15 @@ TEST_F(SpineSequenceTest, ItemsPlayInTurnWithOneCallbackEach) {
     };
     const std::vector<Case> cases = {
         {"one item", {{"shake", false}}, {"16 callback shake"}, "shake"},
-        {"three items", {{"shake", false}, {"open", false}, {"glow", false}},
-         {"16 callback shake", "47 callback open", "66 callback glow"}, "glow"},
+        {"three items",
+         {{"shake", false}, {"open", false}, {"glow", false}},
+         {"16 callback shake", "47 callback open", "66 callback glow"},
+         "glow"},
         // The last item loops on; its callback runs at the end of its first loop only.
-        {"a looping last item", {{"shake", false}, {"glow", true}}, {"16 callback shake", "35 callback glow"}, "glow"},
+        {"a looping last item",
+         {{"shake", false}, {"glow", true}},
+         {"16 callback shake", "35 callback glow"},
+         "glow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

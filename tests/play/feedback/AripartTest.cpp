@@ -38,8 +38,8 @@ protected:
     // A line at the origin with its points and, at the first point, the template "Fish" facing
     // `heading` degrees. No walker comes by itself unless the waits are set shorter; the line has
     // started once this returns.
-    AripartLine* Line(const std::vector<Vector2>& path, float heading = 0, float speed = 1, float turnSpeed = 90,
-                      float minTime = 1000, float maxTime = 1000) {
+    AripartLine* Line(const std::vector<Vector2>& path, float heading = 0, float speed = 1,
+                      float turnSpeed = 90, float minTime = 1000, float maxTime = 1000) {
         GameObject* root = GameObject::Create("Line");
         auto* line = root->AddComponent<AripartLine>();
         line->speed = speed;
@@ -199,7 +199,8 @@ TEST_F(AripartTest, TurnTargetWrapsOnceAcrossZero) {
     struct Case {
         float z, turn, target;
     };
-    for (const Case& c : std::vector<Case>{{350, 30, 20}, {10, -30, 340}, {300, 60, 360}, {0, 0, 0}, {180, -180, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{350, 30, 20}, {10, -30, 340}, {300, 60, 360}, {0, 0, 0}, {180, -180, 0}}) {
         EXPECT_FLOAT_EQ(Aripart::TurnTarget(c.z, c.turn), c.target) << c.z << " + " << c.turn;
     }
     EXPECT_NEAR(Aripart::AngleDistance(359.98f, 0.01f), 0.03f, 1e-4);
@@ -212,7 +213,8 @@ TEST_F(AripartTest, TurnTargetWrapsOnceAcrossZero) {
     const auto walker = line->NewAripart();
     const Trace trace = Follow(walker);
     bool crossed = false;
-    for (std::size_t i = 1; i < trace.angles.size(); ++i) crossed |= trace.angles[i - 1] > 300 && trace.angles[i] < 60;
+    for (std::size_t i = 1; i < trace.angles.size(); ++i)
+        crossed |= trace.angles[i - 1] > 300 && trace.angles[i] < 60;
     EXPECT_TRUE(crossed);
     EXPECT_NEAR(trace.angles.back(), 20, 2 * 4.5f);
     EXPECT_LE(trace.angles.back(), 20.01f);

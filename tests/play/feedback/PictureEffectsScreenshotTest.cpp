@@ -79,7 +79,8 @@ protected:
         float best = 1e9f;
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             const engine::Vector2 a = points[i], d = points[i + 1] - points[i];
-            const float t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0f, 1.0f);
+            const float t =
+                std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0f, 1.0f);
             best = std::min(best, (p - (a + d * t)).magnitude());
         }
         return best;
@@ -162,9 +163,13 @@ TEST_F(PictureEffectsScreenshotTest, BalloonBurstSpraysItsColourAroundItsPlace) 
     const engine::Color32 red{230, 40, 60, 255};
     const engine::Color32 green{40, 200, 90, 255};
     const auto is = [](engine::Color32 c) {
-        return [c](engine::Color32 p) { return std::abs(p.r - c.r) <= 2 && std::abs(p.g - c.g) <= 2 && std::abs(p.b - c.b) <= 2; };
+        return [c](engine::Color32 p) {
+            return std::abs(p.r - c.r) <= 2 && std::abs(p.g - c.g) <= 2 && std::abs(p.b - c.b) <= 2;
+        };
     };
-    const auto colour = [](engine::Color32 c) { return engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1}; };
+    const auto colour = [](engine::Color32 c) {
+        return engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    };
 
     engine::Random::InitState(5);
     BalloonEffect::ShowEffect({-0.6f, 0.4f, 0}, colour(red));
