@@ -11,6 +11,7 @@
 #include "app/Wiring.h"
 
 #include "engine/EngineComponents.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -71,6 +72,8 @@ int Run(const Options& options) {
     engine::RenderSystem render;
     if (renderer != nullptr) {
         render.Install(player, *renderer);
+        // Particles (the balloon burst) over the picture, under the interface.
+        render.AddOverlayPass(&engine::ParticleSystem::DrawAll);
         engine::UiRenderPass::Install(render);
     }
     Wire(runtime, player);

@@ -11,6 +11,10 @@
 #include "game/startup/GameManager.h"
 #include "game/startup/SplashScene.h"
 #include "game/startup/SplashView.h"
+#include "play/effects/BeginBone.h"
+#include "play/effects/SpineSequence.h"
+#include "play/feedback/AripartLine.h"
+#include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
@@ -27,6 +31,12 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     Map::LevelManager::Register();
     GameTouchManager::Register();
     EffecrManager::Register();
+    // The picture and interface effects: path walkers, the balloon burst, the bone follower and
+    // skeleton sequences.
+    AripartLine::Register();
+    BalloonEffect::Register();
+    BeginBone::Register();
+    SpineSequence::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();

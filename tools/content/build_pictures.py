@@ -47,6 +47,7 @@ OPENING_AREAS = (2, 3, 4)
 # Sorting orders.
 ORDER_TILE = 0
 ORDER_DECOY_BACK = 10
+ORDER_SWIMMER = 14  # over the decoys behind the items, under the carriers and items
 ORDER_CARRIER = 15
 ORDER_ITEM = 20
 ORDER_DECOY_FRONT = 30
@@ -224,6 +225,7 @@ class Picture:
         self.kind_by_name = {k["kind"]: k for k in self.kinds}
         self.sprites = {}  # kind -> image
         self.decoy_sprites = {}
+        self.swimmer_sprites = {}  # swimmer name -> image
         self.placed = []  # everything drawn over the tiles: dicts with sprite image, pos, order, ...
 
     # --- drawing -----------------------------------------------------------------------------
@@ -245,6 +247,13 @@ class Picture:
             name = "carrier_" + c["shape"]
             if name not in self.decoy_sprites:
                 self.decoy_sprites[name] = draw.draw_carrier(c["shape"], int(round(c.get("size", 3.0) * PPU)), c["colors"])
+
+    def draw_swimmers(self):
+        """The things that travel across the picture (a shoal of fish), drawn like the items. No
+        random choice: the rest of the picture draws the same whether or not it has any."""
+        for sw in self.d.get("swimmers", []):
+            px = int(round(sw.get("size", 0.6) * PPU))
+            self.swimmer_sprites["swimmer_" + sw["name"]] = draw.draw_item(sw["shape"], px, sw["colors"])
 
     # --- layout ------------------------------------------------------------------------------
     def item_region(self):
@@ -419,7 +428,29 @@ class Picture:
                  {"name": "Treasures", "transform": self.transform(0, 0)},
                  {"name": "RandomTreasures", "transform": self.transform(0, 0)},
                  {"name": "TreasuresOnWhatAnimation", "transform": self.transform(0, 0), "children": carriers}]
+        if self.d.get("swimmers"):
+            roots.append({"name": "Swimmers", "transform": self.transform(0, 0),
+                          "children": [self.swimmer_line(sw, atlas_key) for sw in self.d["swimmers"]]})
         return {"name": self.id + "_scene", "roots": roots}
+
+    def swimmer_line(self, sw, atlas_key):
+        """A path walker (AripartLine): the template, a group of copies of the swimmer's sprite, waits
+        hidden (inactive) at the first point, off the picture, facing along the first segment; the
+        line's active copies follow the points. The sprites face left as drawn, so they are flipped."""
+        points = sw["points"]
+        (x0, y0), (x1, y1) = points[0], points[1]
+        heading = round(math.degrees(math.atan2(y1 - y0, x1 - x0)), 2)
+        members = [{"name": "%s_%d" % (sw["shape"], i + 1), "transform": self.transform(dx, dy, 0.0, scale),
+                    "components": [self.sprite_renderer(atlas_key + "swimmer_" + sw["name"], ORDER_SWIMMER, flip=True)]}
+                   for i, (dx, dy, scale) in enumerate(sw["members"])]
+        name = sw["name"]
+        children = [{"name": "template", "active": False, "transform": self.transform(x0, y0, heading),
+                     "children": members}]
+        children += [{"name": "p%d" % i, "transform": self.transform(x, y)} for i, (x, y) in enumerate(points)]
+        line = {"type": "AripartLine", "taget": {"ref": name + "/template"},
+                "points": [{"ref": "%s/p%d" % (name, i)} for i in range(len(points))],
+                "speed": sw["speed"], "anglesSpeed": sw["anglesSpeed"], "minTime": sw["minTime"], "maxTime": sw["maxTime"]}
+        return {"name": name, "transform": self.transform(0, 0), "components": [line], "children": children}
 
     def template(self, kind, archive, atlas, effect):
         img = self.sprites[kind]
@@ -503,6 +534,7 @@ class Picture:
         self.draw_items()
         self.draw_decoys()
         self.layout()
+        self.draw_swimmers()
         sc = scenery.Scenery(PIC_W, PIC_H)
         scenery.THEMES[self.d["theme"]](sc, random.Random(self.d.get("seed", 1) * 7919), self.d["palette"])
         names = self.archive_names()
@@ -525,6 +557,7 @@ class Picture:
         # Scene archive: the scene and the sprites of its objects.
         ascene = Archive(names["scene"])
         sprites = dict(self.decoy_sprites)
+        sprites.update(self.swimmer_sprites)
         for c in self.carriers:
             sprites[c["carries"]] = self.sprites[c["carries"]]
         atlas, rects = pack_atlas(sprites)

@@ -159,6 +159,12 @@ AnimationState::Entry AnimationState::AddEntry(int track, Entry entry, float del
     return entry;
 }
 
+void AnimationState::SetEmptyAnimations(float mixDuration) {
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        if (tracks_[i]) SetEmptyAnimation(static_cast<int>(i), mixDuration);
+    }
+}
+
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return;
     if (Entry old = std::move(tracks_[static_cast<std::size_t>(track)])) {

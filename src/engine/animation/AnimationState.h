@@ -119,6 +119,9 @@ public:
     // its first update and, with nothing queued after it, the track is then cleared.
     Entry SetEmptyAnimation(int track, float mixDuration = 0);
     Entry AddEmptyAnimation(int track, float mixDuration, float delay);
+    // Every track that has a current entry plays the empty animation now (SetEmptyAnimation with
+    // `mixDuration`); tracks without one are left empty.
+    void SetEmptyAnimations(float mixDuration = 0);
     // Ends the current entry and drops the queue.
     void ClearTrack(int track);
     void ClearTracks();

@@ -35,12 +35,25 @@ bool SkeletonAnimation::LoadSkeleton(std::string_view resourcesPath) {
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     state.SetData(data);
     skeleton = Skeleton(std::move(data));
+    ++setupCount_;
+    skeleton.ScaleX = initialFlipX ? -1.0f : 1.0f;
+    skeleton.ScaleY = initialFlipY ? -1.0f : 1.0f;
     if (!initialSkinName.empty()) skeleton.SetSkin(initialSkinName);
     BuildBones();
     if (valid() && !animationName.empty()) state.SetAnimation(0, animationName, loop);
     skeleton.SetBonesToSetupPose();
     state.Apply(skeleton);
+    skeleton.UpdateWorldTransform();
     WriteBones();
+}
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (valid() && !overwrite) return;
+    if (std::shared_ptr<const SkeletonData> data = skeleton.Data()) {
+        SetSkeletonData(std::move(data));
+    } else if (!skeletonPath.empty()) {
+        LoadSkeleton(std::string(skeletonPath));
+    }
 }
 
 void SkeletonAnimation::BuildBones() {
@@ -67,13 +80,23 @@ void SkeletonAnimation::BuildBones() {
 
 void SkeletonAnimation::WriteBones() {
     const std::vector<Bone>& bones = skeleton.Bones();
+    const float sx = skeleton.ScaleX;
+    const float sy = skeleton.ScaleY;
+    // A mirror above a root bone turns the other way: S·R(r) = R(-r)·S when S flips one axis.
+    const float turn = sx * sy < 0 ? -1.0f : 1.0f;
     for (std::size_t i = 0; i < bones.size() && i < bones_.size(); ++i) {
         Transform* t = bones_[i].get();
         if (t == nullptr) continue;
         const Bone& b = bones[i];
-        t->SetLocalPosition({b.x, b.y, t->localPosition().z});
-        t->SetLocalEulerZ(b.rotation);
-        t->SetLocalScale({b.scaleX, b.scaleY, t->localScale().z});
+        if (b.data->parent < 0) {
+            t->SetLocalPosition({b.x * sx, b.y * sy, t->localPosition().z});
+            t->SetLocalEulerZ(b.rotation * turn);
+            t->SetLocalScale({b.scaleX * sx, b.scaleY * sy, t->localScale().z});
+        } else {
+            t->SetLocalPosition({b.x, b.y, t->localPosition().z});
+            t->SetLocalEulerZ(b.rotation);
+            t->SetLocalScale({b.scaleX, b.scaleY, t->localScale().z});
+        }
     }
 }
 
@@ -93,6 +116,7 @@ void SkeletonAnimation::Advance(float seconds) {
     state.Update(seconds * std::max(timeScale, 0.0f));
     skeleton.SetBonesToSetupPose();
     state.Apply(skeleton);
+    skeleton.UpdateWorldTransform();
     WriteBones();
     state.DispatchEvents();
 }
@@ -100,6 +124,8 @@ void SkeletonAnimation::Advance(float seconds) {
 void SkeletonAnimation::BindFields(SkeletonAnimation& a, FieldVisitor& f) {
     f.Field("skeleton", a.skeletonPath);
     f.Field("initialSkinName", a.initialSkinName);
+    f.Field("initialFlipX", a.initialFlipX);
+    f.Field("initialFlipY", a.initialFlipY);
     f.Field("animationName", a.animationName);
     f.Field("loop", a.loop);
     f.Field("timeScale", a.timeScale);

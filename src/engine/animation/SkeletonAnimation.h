@@ -6,8 +6,13 @@
 //
 // Each Update: the state advances by the frame's delta (scaled, or unscaled with unscaledTime)
 // × timeScale, the bones go back to setup pose and every track's current entry poses them, the
-// bone transforms are written, and then the callbacks of the update are called, so a callback
-// sees the pose of the new time. Bone values set by hand are overwritten each update.
+// bones' world values are worked out, the bone transforms are written, and then the callbacks of
+// the update are called, so a callback sees the pose of the new time. Bone values set by hand are
+// overwritten each update.
+//
+// Flips (the skeleton's ScaleX and ScaleY) are shown on the objects of the root bones: their
+// position, rotation and scale are mirrored, so everything below them is mirrored with them
+// (exact for flips and uniform scales of the skeleton).
 
 #include <memory>
 #include <string>
@@ -30,6 +35,9 @@ public:
     std::string skeletonPath;
     // The skin chosen when the skeleton is set up; empty for "default".
     std::string initialSkinName;
+    // Mirror the skeleton horizontally / vertically when it is set up (its ScaleX / ScaleY -1).
+    bool initialFlipX = false;
+    bool initialFlipY = false;
     // Played on track 0 when the skeleton is set up; empty for none.
     std::string animationName;
     bool loop = false;
@@ -50,6 +58,13 @@ public:
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     // SetSkeletonData with the skeleton at a resources path; false (logged) when it cannot be read.
     bool LoadSkeleton(std::string_view resourcesPath);
+    // Sets the skeleton up again from scratch (SetSkeletonData: tracks ended, pose, initial skin,
+    // flips and animation taken afresh) from its current data, else from `skeletonPath`. Without
+    // `overwrite` a skeleton that is already set up is left as it is.
+    void Initialize(bool overwrite);
+    // How many times a skeleton was set up on this component: code that keeps a Bone* (which a
+    // new set-up replaces) looks it up again when this changes.
+    int setupCount() const { return setupCount_; }
 
     // The transform showing a bone; null when there is no such bone.
     Transform* FindBoneTransform(std::string_view boneName) const;
@@ -58,7 +73,7 @@ public:
     void Advance(float seconds);
 
     // The field list of object trees: skeleton (a resources path), initialSkinName,
-    // animationName, loop, timeScale, unscaledTime.
+    // initialFlipX, initialFlipY, animationName, loop, timeScale, unscaledTime.
     static void BindFields(SkeletonAnimation& animation, FieldVisitor& fields);
 
 protected:
@@ -69,7 +84,10 @@ private:
     void BuildBones();
     void WriteBones();
 
+    // The bone objects, in the order of the skeleton's bones.
     std::vector<Ref<Transform>> bones_;
+    // Set-ups so far (setupCount).
+    int setupCount_ = 0;
 };
 
 }  // namespace engine

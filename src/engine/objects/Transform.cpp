@@ -66,6 +66,25 @@ void Transform::SetEulerZ(float degrees) {
     localEulerZ_ = degrees - (up ? up->eulerZ() : 0);
 }
 
+float Transform::WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) wrapped += 360.0f;
+    // A tiny negative angle plus 360 rounds to 360 itself.
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    if (axis.x != 0 || axis.y != 0 || axis.z == 0) {
+        Console::LogError("RotateAround of " + name() + " turns only about the z axis");
+        return;
+    }
+    const float turn = axis.z > 0 ? degrees : -degrees;
+    const Vector3 offset = position() - point;
+    // Turning about its own position leaves the position exactly as it was.
+    if (offset.x != 0 || offset.y != 0) SetPosition(point + Rotate(offset, turn));
+    SetEulerZ(eulerZ() + turn);
+}
+
 Vector3 Transform::lossyScale() const {
     const Transform* up = parent();
     if (!up) return localScale_;

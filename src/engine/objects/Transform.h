@@ -27,6 +27,18 @@ public:
     void SetPosition(Vector3 world);
     float eulerZ() const;
     void SetEulerZ(float degrees);
+    // The z rotations read as Euler angles, in [0, 360): what a turn compares with a target
+    // angle (eulerZ and localEulerZ give the value as set, which may be any number of degrees).
+    float eulerAnglesZ() const { return WrapDegrees(eulerZ()); }
+    float localEulerAnglesZ() const { return WrapDegrees(localEulerZ_); }
+    // Turns the object by `degrees` about the line through the world point `point` along `axis`:
+    // its position swings about the point and its rotation changes by the same angle. Only axes
+    // along z are turns of this 2D world: (0, 0, 1), the forward axis, turns counter-clockwise
+    // for positive degrees, (0, 0, -1) clockwise (the length does not matter). An axis with an x
+    // or y part, or of no length, is refused with a console error and nothing moves.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    // `degrees` brought into [0, 360).
+    static float WrapDegrees(float degrees);
     // Product of the scales up the hierarchy (exact without rotated non-uniform parents).
     Vector3 lossyScale() const;
 

@@ -99,6 +99,7 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::BindFields(Canvas& c, FieldVisitor& f) {
     f.Field("sortingOrder", c.sortingOrder);
     f.Field("scaleFactor", c.scaleFactor);
+    f.Field("referencePixelsPerUnit", c.referencePixelsPerUnit);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     int sortingOrder = 0;
     // Screen pixels per canvas unit when there is no CanvasScaler.
     float scaleFactor = 1;
+    // Canvas units per world unit of content authored in world units (a skeleton shown in the
+    // canvas, a follower of its bones): such content is drawn this many times larger.
+    float referencePixelsPerUnit = 100;
 
     RectTransform* rectTransform() const;
     // Whether no Canvas is above this one.
@@ -42,7 +45,7 @@ public:
     // right after changing a layout may call it too.
     static void ForceUpdateCanvases();
 
-    // The field list of object trees: sortingOrder, scaleFactor.
+    // The field list of object trees: sortingOrder, scaleFactor, referencePixelsPerUnit.
     static void BindFields(Canvas& canvas, FieldVisitor& fields);
 
 protected:

@@ -42,8 +42,8 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     // Whether the player record existed when the root was created.
     bool IsOldPlayer = false;
-    // The balloon effect of challenge levels (a resources path in the scene; unset until that
-    // effect exists).
+    // The template of the balloon burst of challenge levels (BalloonEffect): a resources path in
+    // the scene ("Level/BalloonEffect").
     Map::TemplateRef balloonEffect;
 
     const std::vector<ChallengeTypeItemData>& ChallengeTypeItemDatas() const {

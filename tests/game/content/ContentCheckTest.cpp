@@ -31,6 +31,7 @@
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "game/content/map/MatchLevelData.h"
+#include "play/feedback/AripartLine.h"
 #include "play/input/InteractionItem.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +49,8 @@ protected:
           entry(*config.GetLevelData(GetParam().mapID)),
           files(StoreFiles(config, entry)) {
         InteractionItem::Register();
+        // The scene's path walkers.
+        ph::AripartLine::Register();
         engine::ArchiveSprites::Install();
     }
     ~PictureContentTest() override { engine::SpriteResolver::Set({}); }
@@ -165,6 +168,23 @@ TEST_P(PictureContentTest, SceneHasItsLayersAndEveryTileHasItsSprite) {
     }
     for (auto* renderer : engine::GameObject::Find("Ordinary")->GetComponentsInChildren<engine::SpriteRenderer>()) {
         EXPECT_NE(renderer->sprite, nullptr) << renderer->gameObject()->name() << " shows nothing";
+    }
+    // Things travelling across the picture (ocean's shoal of fish) are path walkers of a drawn
+    // template that nothing can tap.
+    if (mapID == "ocean") EXPECT_NE(engine::GameObject::Find("Swimmers"), nullptr);
+    if (engine::GameObject* swimmers = engine::GameObject::Find("Swimmers")) {
+        const auto lines = swimmers->GetComponentsInChildren<ph::AripartLine>();
+        EXPECT_FALSE(lines.empty());
+        for (const ph::AripartLine* line : lines) {
+            SCOPED_TRACE(line->gameObject()->name());
+            ASSERT_TRUE(line->taget);
+            EXPECT_GE(line->points.size(), 2u);
+            const auto sprites = line->taget->GetComponentsInChildren<engine::SpriteRenderer>(true);
+            EXPECT_FALSE(sprites.empty());
+            for (const auto* renderer : sprites) EXPECT_NE(renderer->sprite, nullptr);
+        }
+        EXPECT_TRUE(swimmers->GetComponentsInChildren<engine::Collider2D>(true).empty());
+        EXPECT_TRUE(swimmers->GetComponentsInChildren<InteractionItem>(true).empty());
     }
     EXPECT_TRUE(console.Errors().empty()) << console.Errors().front();
 }

@@ -22,6 +22,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "framework/storage/SerializeTools.h"
 #include "game/content/map/LevelData.h"
+#include "play/feedback/AripartLine.h"
 #include "play/input/InteractionItem.h"
 #include "support/EngineTest.h"
 
@@ -35,6 +36,8 @@ class PictureScreenshotTest : public test_support::EngineTest {
 protected:
     PictureScreenshotTest() {
         ph::Map::InteractionItem::Register();
+        // The scene's path walkers.
+        ph::AripartLine::Register();
         engine::ArchiveSprites::Install();
     }
     ~PictureScreenshotTest() override { engine::SpriteResolver::Set({}); }

@@ -26,6 +26,7 @@
 #include "game/content/PictureContent.h"
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
+#include "play/feedback/AripartLine.h"
 #include "play/input/InteractionItem.h"
 
 namespace {
@@ -42,6 +43,8 @@ class CullingScreenshotTest : public culling_test::CullingFixture {
 protected:
     CullingScreenshotTest() {
         ph::Map::InteractionItem::Register();
+        // The scene's path walkers.
+        ph::AripartLine::Register();
         engine::ArchiveSprites::Install();
     }
     ~CullingScreenshotTest() override { engine::SpriteResolver::Set({}); }

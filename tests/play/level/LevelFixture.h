@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,14 +35,18 @@
 #include "framework/core/CoroutineTools.h"
 #include "framework/views/TipView.h"
 #include "framework/views/ViewsFixture.h"
+#include "game/content/MapAsset.h"
+#include "game/content/PackagePictureConfig.h"
 #include "game/state/GameGlobalData.h"
 #include "game/state/PlayerDataMgr.h"
+#include "play/feedback/AripartLine.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "play/level/MapLevelBase.h"
+#include "play/modes/MapLevelFindIt.h"
 #include "sdk/cloud/CrashReporter.h"
 #include "services/analytics/Analytics.h"
 #include "services/cloud/FirebaseUtil.h"
@@ -135,6 +140,8 @@ class LevelFixture : public views_test::ViewsFixture {
 protected:
     LevelFixture() {
         Map::InteractionItem::Register();
+        // The picture scenes' path walkers.
+        AripartLine::Register();
         // Scenes and templates inside the pictures' archives name their sprites by archive.
         engine::ArchiveSprites::Install();
         Map::LevelManager::Register();
@@ -180,6 +187,21 @@ protected:
         FirebaseUtil::ResetForTests();
         GameGlobalData::Instance().ResetForTests();
         PlayerDataMgr::Instance().ResetForTests();
+    }
+
+    // The shipped "ocean" as a find-it level, every file from the app's own.
+    static std::shared_ptr<Map::MapLevelFindIt> PackagedOcean() {
+        auto path = [](std::string_view kind) { return PackagePictureConfig::GetPackageAssetPath("ocean", std::string(kind)); };
+        return std::make_shared<Map::MapLevelFindIt>(
+            "ocean", path(MapAsset::_mapAsset), path(MapAsset::_adapterAsset), path(MapAsset::_sceneAsset),
+            path(MapAsset::_treasurePosAsset), true, true, true, true);
+    }
+
+    // Where the camera draws a world point in a frame of half the 1080 x 1920 screen, `height`
+    // pixels high (y down).
+    engine::Vector2 HalfFramePixelOf(engine::Vector3 world, int height) const {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        return {screen.x / 2, height - 1 - screen.y / 2};
     }
 
     // The names of the loaded scenes, in order.

@@ -48,13 +48,6 @@ protected:
         touch->bottomCloud = Map::TemplateRef("Level/BottomCloud");
     }
 
-    static std::shared_ptr<Map::MapLevelFindIt> PackagedOcean() {
-        auto path = [](std::string_view kind) { return PackagePictureConfig::GetPackageAssetPath("ocean", std::string(kind)); };
-        return std::make_shared<Map::MapLevelFindIt>(
-            "ocean", path(MapAsset::_mapAsset), path(MapAsset::_adapterAsset), path(MapAsset::_sceneAsset),
-            path(MapAsset::_treasurePosAsset), true, true, true, true);
-    }
-
     engine::Image Shoot(const std::string& name) {
         Frames(1);
         engine::Image frame = renderer->ReadPixels();
@@ -63,10 +56,7 @@ protected:
     }
 
     // The frame pixel a world point is drawn at (the frame is half the screen, y down).
-    engine::Vector2 PixelOf(engine::Vector3 world) const {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-        return {screen.x / 2, kHeight - 1 - screen.y / 2};
-    }
+    engine::Vector2 PixelOf(engine::Vector3 world) const { return HalfFramePixelOf(world, kHeight); }
 
     // Switches every sprite renderer on or off but those of the tiles ("Map").
     void ShowOnlyTiles(bool onlyTiles) {
