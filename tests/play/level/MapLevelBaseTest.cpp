@@ -311,8 +311,10 @@ TEST_F(MapLevelBaseTest, ChallengeAndEventsLevelsReportNoLevelStart) {
     for (GameType type : {GameType::Challenge, GameType::Events}) {
         auto level = MakeLevel(files, false, false, false, type);
         ASSERT_TRUE(Load(level));
-        level->UnLoadLevel({});
-        ASSERT_TRUE(RunUntil([] { return SceneNames().size() == 1; }));
+        // The next load starts only once this unload has ended: its last steps unload every archive.
+        bool unloaded = false;
+        level->UnLoadLevel([&unloaded] { unloaded = true; });
+        ASSERT_TRUE(RunUntil([&unloaded] { return unloaded; }));
     }
     EXPECT_TRUE(AnalyticsCalls("LevelStart").empty());
 }
