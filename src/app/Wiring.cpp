@@ -17,6 +17,7 @@
 #include "play/input/GameTouchManager.h"
 #include "play/level/InteractionItem.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 
 namespace ph::app {
@@ -27,6 +28,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     Map::LevelManager::Register();
     GameTouchManager::Register();
     EffecrManager::Register();
+    Map::UnlockAreaManager::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
