@@ -310,7 +310,7 @@ void MapLevelFindIt::OnUnLoadLevelBefore() {
 
 void MapLevelFindIt::OnUnLoadLeveled() {
     currentLeveSpriteAtlas.reset();
-    if (UnlockAreaManager::InstanceExists()) UnlockAreaManager::Instance()->ClearUnlockArea();
+    if (UnlockAreaManager* covers = UnlockAreaManager::Find()) covers->ClearUnlockArea();
     if (currentLeveUserData) currentLeveUserData->Save(true);
     animationTreasuresItems.clear();
     currentLeveSprites.clear();
@@ -454,8 +454,8 @@ int MapLevelFindIt::GetUnlockAreaItemCount() {
 void MapLevelFindIt::InitMapArea() {
     // Without the cover manager (a scene without one) the pan region is still held to the open areas.
     MyRect open;
-    if (UnlockAreaManager::InstanceExists()) {
-        open = UnlockAreaManager::Instance()->UnlockMapInit(GetLockAreaNum(), SpriteW, SpriteH, area4,
+    if (UnlockAreaManager* covers = UnlockAreaManager::Find()) {
+        open = covers->UnlockMapInit(GetLockAreaNum(), SpriteW, SpriteH, area4,
                                                            MapID() != "ocean");
     } else {
         std::vector<MyRect> rects;
@@ -489,8 +489,9 @@ void MapLevelFindIt::OnUnlockStage(int unlockAreaNum) {
     std::weak_ptr<MapLevelBase> weak = weak_from_this();
     std::function<void()> unlockAction = [weak] {
         auto self = std::static_pointer_cast<MapLevelFindIt>(weak.lock());
-        if (!self || !UnlockAreaManager::InstanceExists()) return;
-        UnlockAreaManager::Instance()->UnlockMapArea(self->GetUnLockAreaNum(), self->SpriteW, self->SpriteH);
+        UnlockAreaManager* covers = UnlockAreaManager::Find();
+        if (!self || covers == nullptr) return;
+        covers->UnlockMapArea(self->GetUnLockAreaNum(), self->SpriteW, self->SpriteH);
     };
     CameraAction cameraAction = [weak, unlockAreaNum](std::function<void()> completion) {
         auto self = std::static_pointer_cast<MapLevelFindIt>(weak.lock());

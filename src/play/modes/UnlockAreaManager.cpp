@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Runtime.h"
 #include "play/input/GameTouchManager.h"
 
 namespace ph::Map {
@@ -30,6 +31,11 @@ void Disappear(engine::Transform* cover) {
 }
 
 }  // namespace
+
+UnlockAreaManager* UnlockAreaManager::Find() {
+    if (InstanceExists()) return Instance();
+    return engine::FindObjectOfType<UnlockAreaManager>() != nullptr ? Instance() : nullptr;
+}
 
 void UnlockAreaManager::Register() {
     engine::ComponentRegistry::Instance().Register<UnlockAreaManager>("UnlockAreaManager",

@@ -22,6 +22,8 @@ namespace ph::Map {
 class UnlockAreaManager : public MonoSingleton<UnlockAreaManager> {
 public:
     static MonoSingletonAttribute SingletonAttribute() { return {EMonoSingletonType::ExitsInScene, false}; }
+    // The instance when one is in the scene; null (and nothing logged) when there is none.
+    static UnlockAreaManager* Find();
     // Registers the component and its fields for object trees.
     static void Register();
 
