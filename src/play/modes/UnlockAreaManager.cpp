@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Runtime.h"
 #include "play/input/GameTouchManager.h"
+#include "play/modes/CoverAnimations.h"
 
 namespace ph::Map {
 namespace {
@@ -27,7 +28,13 @@ MyRect Bounds(const std::vector<int>& areas, float w, float h) {
 // Starts a cover's disappearance: its own routine when it has one, else it goes at once.
 void Disappear(engine::Transform* cover) {
     if (cover == nullptr) return;
-    engine::Destroy(cover->gameObject());
+    if (auto* vanish = cover->gameObject()->GetComponentInChildren<AnimationVanish>(true)) {
+        vanish->Fail();
+    } else if (auto* wave = cover->gameObject()->GetComponentInChildren<WaveAnimation>(true)) {
+        wave->Unlock();
+    } else {
+        engine::Destroy(cover->gameObject());
+    }
 }
 
 }  // namespace
@@ -38,6 +45,8 @@ UnlockAreaManager* UnlockAreaManager::Find() {
 }
 
 void UnlockAreaManager::Register() {
+    AnimationVanish::Register();
+    WaveAnimation::Register();
     engine::ComponentRegistry::Instance().Register<UnlockAreaManager>("UnlockAreaManager",
                                                                       &UnlockAreaManager::BindFields);
 }
