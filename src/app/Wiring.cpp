@@ -21,6 +21,7 @@
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 
 namespace ph::app {
@@ -37,6 +38,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     BalloonEffect::Register();
     BeginBone::Register();
     SpineSequence::Register();
+    Map::UnlockAreaManager::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();

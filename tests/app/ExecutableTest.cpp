@@ -242,9 +242,11 @@ TEST_F(ExecutableTest, AFirstRunOpensOceanFromTheAppUnderTheHudAndASecondRunOpen
                   store.Hits("/find_it/treasure_pos/android/garden_treasure_pos.json") +
                   store.Hits("/match/adapter/android/garden_adapter_match.ab") +
                   store.Hits("/match/treasure_pos/android/garden_treasure_pos_match.json"));
-    // (Folders made for the picture's files may exist.)
+    // (Folders made for the picture's files may exist.) The picture's progress record is the one
+    // ocean file the first launch writes, at once.
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "NativeData" / "ocean_FindIt.json"));
     for (const auto& file : std::filesystem::recursive_directory_iterator(data)) {
-        if (!file.is_regular_file()) continue;
+        if (!file.is_regular_file() || file.path() == data / "NativeData" / "ocean_FindIt.json") continue;
         EXPECT_EQ(file.path().filename().string().find("ocean"), std::string::npos) << file.path();
         EXPECT_NE(file.path().extension(), ".download") << file.path();
     }

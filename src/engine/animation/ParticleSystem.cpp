@@ -116,7 +116,9 @@ void ParticleSystem::DrawAll(Renderer& renderer) {
             for (const Particle& p : system->particles_) {
                 const Vector3 screen = camera->WorldToScreenPoint(p.position);
                 const float side = p.size * ppu;
-                renderer.FillRect({screen.x - side / 2, screen.y - side / 2, side, side}, p.color);
+                Color color = p.color;
+                color.a *= system->material.Opacity();
+                renderer.FillRect({screen.x - side / 2, screen.y - side / 2, side, side}, color);
             }
         }
     }

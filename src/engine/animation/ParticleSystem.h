@@ -14,6 +14,7 @@
 
 #include "engine/animation/CallbackList.h"
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 #include "engine/core/Math.h"
 #include "engine/objects/Component.h"
 
@@ -49,6 +50,8 @@ public:
     float startSpeed = 1;
     float startSize = 0.1f;
     Color startColor{1, 1, 1, 1};
+    // Named float properties; "_A" scales the drawn alpha of every particle.
+    Material material;
     // Particles per second while emitting.
     float rateOverTime = 10;
     int maxParticles = 1000;

@@ -35,7 +35,7 @@ std::vector<Item> CollectSprites() {
         for (const auto& c : go->components()) {
             const auto* r = dynamic_cast<const SpriteRenderer*>(c.get());
             if (r == nullptr || !r->isActiveAndEnabled() || !r->sprite || !r->sprite->texture ||
-                r->color.a <= 0) {
+                r->color.a * r->material.Opacity() <= 0) {
                 continue;
             }
             const Transform* t = r->transform();
@@ -139,6 +139,7 @@ void RenderSystem::DrawWorld(Renderer& renderer) {
             quad.flipX = r.flipX != (item.scale.x < 0);
             quad.flipY = r.flipY != (item.scale.y < 0);
             quad.color = r.color;
+            quad.color.a *= r.material.Opacity();
             renderer.Draw(quad);
             ++stats_.drawn;
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 #include "engine/objects/Component.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +23,8 @@ public:
     SpritePtr sprite;
     // Multiplies the sprite's colour; alpha fades it.
     Color color{1, 1, 1, 1};
+    // Named float properties; "_A" scales the drawn alpha.
+    Material material;
     int sortingLayer = 0;
     int sortingOrder = 0;
     // Mirror the picture about the sprite's pivot.

@@ -1,72 +1,105 @@
 #include "play/modes/MapLevelFindIt.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/content/TextAsset.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/ObjectTree.h"
 #include "engine/data/Prefab.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/GameAssetMgr.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/GameLog.h"
 #include "framework/storage/FileTools.h"
+#include "framework/storage/NativeDataManager.h"
+#include "game/content/ContentFileError.h"
 #include "game/content/LevelConfiguration.h"
+#include "game/startup/GameManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/hud/LevelViewBase.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelGameRoot.h"
 #include "play/level/LevelManager.h"
+#include "play/level/LevelPopSort.h"
+#include "play/level/LevelPopupView.h"
 #include "play/level/LevelStatisticsData.h"
+#include "play/modes/MagnifierSeam.h"
+#include "play/modes/UnlockAreaManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/cloud/FirebaseUtil.h"
 
 namespace ph::Map {
 namespace {
 
 engine::Transform* SceneObject(const char* name) {
     engine::GameObject* found = engine::GameObject::Find(name);
-    return found ? found->transform() : nullptr;
+    if (found == nullptr) throw std::runtime_error(std::string("the picture's scene has no object \"") + name + "\"");
+    return found->transform();
 }
 
 CoroutineTools::Action LevelClock(LevelManager* levels) {
     return {levels, &LevelManager::UpdateLevelTime};
 }
 
+// The shortest text that reads back as the same float, independent of the locale.
+std::string ShortestText(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+const LevelData& EmptyLevelData() {
+    static const LevelData empty;
+    return empty;
+}
+
 }  // namespace
 
 MapLevelFindIt::MapLevelFindIt(std::string mapID, std::string mapABPath, std::string levelABPath,
-                               std::string mapLevelScenePath, std::string treasuresDataPath, bool mapIsPkg,
-                               bool sceneIsPkg, bool adapterIsPkg, bool textIsPkg)
-    : treasuresDataPath_(std::move(treasuresDataPath)), textIsPkg_(textIsPkg) {
-    InitData(mapID, mapABPath, levelABPath, mapLevelScenePath);
+                               std::string mapLevelScenePath, std::string dataPath, bool mapIsPkg,
+                               bool sceneIsPkg, bool adapterIsPkg, bool dataIsPkg)
+    : textIsPkg(dataIsPkg), treasuresDataPath(std::move(dataPath)) {
     mapAssetBundleIsPkg = mapIsPkg;
     sceneAssetBundleIsPkg = sceneIsPkg;
     adapterAssetBundleIsPkg = adapterIsPkg;
+    InitData(mapID, mapABPath, levelABPath, mapLevelScenePath);
+}
+
+const LevelData& MapLevelFindIt::levelData() const {
+    return remoteLevelData ? *remoteLevelData : EmptyLevelData();
 }
 
 // --- Loading ---
 
 void MapLevelFindIt::LoadLevelBefore() {
-    if (textIsPkg_) {
+    if (textIsPkg) {
         CoroutineTools::Instance()->StartCoroutine(
-            ReadPackagedPositions(std::static_pointer_cast<MapLevelFindIt>(shared_from_this())));
+            ReadPackagedLevelData(std::static_pointer_cast<MapLevelFindIt>(shared_from_this())));
         return;
     }
-    ReadPositions(FileTools::ReadTextFile(treasuresDataPath_));
+    ParseLevelData(FileTools::ReadTextFile(treasuresDataPath));
     MapLevelBase::LoadLevelBefore();
 }
 
-engine::Routine MapLevelFindIt::ReadPackagedPositions(std::shared_ptr<MapLevelFindIt> self) {
+engine::Routine MapLevelFindIt::ReadPackagedLevelData(std::shared_ptr<MapLevelFindIt> self) {
+    // Every way this can go wrong ends the load through the base's failure path.
     std::exception_ptr failure;
     try {
         engine::AssetPtr<engine::TextAsset> text =
-            co_await GameAssetMgr::Instance()->LoadAssetAsync<engine::TextAsset>(self->treasuresDataPath_);
-        if (!text) throw std::runtime_error("there is no positions text " + self->treasuresDataPath_);
-        self->ReadPositions(text->text());
+            co_await GameAssetMgr::Instance()->LoadAssetAsync<engine::TextAsset>(self->treasuresDataPath);
+        if (!text) throw std::runtime_error("there is no level data text " + self->treasuresDataPath);
+        self->ParseLevelData(text->text());
         self->MapLevelBase::LoadLevelBefore();
     } catch (...) {
         failure = std::current_exception();
@@ -74,8 +107,32 @@ engine::Routine MapLevelFindIt::ReadPackagedPositions(std::shared_ptr<MapLevelFi
     if (failure) self->FailLoadLevelBefore(failure);
 }
 
-void MapLevelFindIt::ReadPositions(std::string_view text) {
-    levelData_ = LevelData::Parse(text, treasuresDataPath_);
+void MapLevelFindIt::ParseLevelData(std::string_view text) {
+    remoteLevelData.reset();
+    try {
+        remoteLevelData = LevelData::Parse(text, treasuresDataPath);
+    } catch (const ContentFileError& error) {
+        const bool isNull = std::string_view(error.what()).find("holds nothing") != std::string_view::npos;
+        if (isNull) {
+            FirebaseUtil::CrashReportLog("remoteLevelData is null , Serialize data is : " + std::string(text));
+            FirebaseUtil::LogException(std::runtime_error("remoteLevelData ==null"));
+        } else {
+            FirebaseUtil::CrashReportLog("Serialize fail: " + std::string(text));
+            FirebaseUtil::LogException(error);
+        }
+        DropLevelDataFile();
+        throw std::runtime_error("remoteLevelData is null: " + std::string(error.what()));
+    }
+}
+
+void MapLevelFindIt::DropLevelDataFile() const {
+    // A packaged text is never touched; a local file only when it lies under the picture folders.
+    if (textIsPkg) return;
+    if (AssetBundleMgr::IsDownloadedFile(treasuresDataPath)) {
+        FileTools::DeleteFile(treasuresDataPath);
+    } else {
+        GAME_LOG("the level data " + treasuresDataPath + " is kept: it is not a downloaded file");
+    }
 }
 
 void MapLevelFindIt::OnSceneLoaded() {
@@ -85,30 +142,64 @@ void MapLevelFindIt::OnSceneLoaded() {
                                 static_cast<float>(engine::Time::unscaledTime()) - levels->LoadingTime());
     }
     LevelStatisticsData::Reset();
+    treasuresTransform = SceneObject("Treasures");
+    randomTransform = SceneObject("RandomTreasures");
+    treasuresOnWhatAnimation = SceneObject("TreasuresOnWhatAnimation");
+    if (!remoteLevelData) throw std::runtime_error("the level data of " + MapID() + " was not read");
+
+    GetLevelData(MapID(), GameType::FindIt, false);
+    InitCamera();
+    InitAreaRects();
+    LoadFindItem();
+    LoadRandomItem();
+    LoadAnimationTreasures();
+
     if (levels != nullptr) CoroutineTools::Instance()->AddUpdateFunction(LevelClock(levels));
     // The interstitial timer, unless the lives feature is on.
     if (levels != nullptr && !LevelGameRoot::IsOpenNewInsertScreen()) levels->ADStart();
+    // A picture passed before is played with every area open.
+    if (levels == nullptr || !levels->mapAnalyticsData.hasPassed) InitMapArea();
+    Analytics::SetUserProperty("picture", MapID());
+    // Completed but the completion was not saved: pass at once.
+    if (PassCount() == remoteLevelData->AllCount() && PassCount() > 0) OnPassMap();
+}
 
-    EliminateManager* culling = EliminateManager::Instance();
-    if (culling == nullptr) throw std::runtime_error("there is no EliminateManager");
-    engine::Transform* treasures = SceneObject("Treasures");
-    if (treasures == nullptr) throw std::runtime_error("the picture's scene has no object \"Treasures\"");
-    for (const LevelItemData& item : levelData_.findItem) {
-        auto prefab = currentAdapterAssetBundle
-                          ? currentAdapterAssetBundle->LoadAsset<engine::Prefab>(item.prefabName)
-                          : nullptr;
-        if (!prefab) throw std::runtime_error("the adapter archive has no template " + item.prefabName);
-        engine::GameObject* placed = engine::Instantiate(*prefab, treasures);
-        placed->transform()->SetLocalPosition({item.pos.x, item.pos.y, 0});
-        SetOrder(placed->transform(), item.sortingOrder);
-        culling->AddLevelItemSprite(placed->transform(), true);
-        placedItems_.push_back({placed->transform(), item.prefabName});
+void MapLevelFindIt::GetLevelData(const std::string& mapID, GameType /*levelType*/, bool isNewData) {
+    const std::string name = MapMainLevelData::RecordName(mapID);
+    if (!isNewData) {
+        std::shared_ptr<MapMainLevelData> record = NativeDataManager::GetNativeData<MapMainLevelData>(name, false);
+        currentLeveUserData = record;
+        if (record->randomItem.empty()) PlaceRandomItems();
+        record->Save(true);
+        return;
     }
-    if (engine::Transform* carriers = SceneObject("TreasuresOnWhatAnimation")) {
-        for (int i = 0; i < carriers->childCount(); ++i)
-            culling->AddLevelItemSprite(carriers->GetChild(i), true);
+    std::shared_ptr<MapMainLevelData> record = NativeDataManager::GetNativeData<MapMainLevelData>(name, true);
+    record->findItemID.clear();
+    record->randomItem.clear();
+    currentLeveUserData = record;
+    PlaceRandomItems();
+    record->Save(true);
+}
+
+void MapLevelFindIt::PlaceRandomItems() {
+    if (!remoteLevelData || !currentLeveUserData) return;
+    std::vector<LevelItemData> placed = remoteLevelData->randomItem;
+    // A copy each time: the loaded places are never used up, so a placement after a pass draws
+    // from all of them like the first.
+    std::vector<Vector2AndInt> places = remoteLevelData->randomPosAndOder;
+    if (places.size() < placed.size()) {
+        throw MapLevelBaseLoadError(MapLevelBaseLoadError::ErrorType::Other,
+                                    "the picture " + MapID() + " has " + std::to_string(places.size()) +
+                                        " random places for " + std::to_string(placed.size()) + " random items",
+                                    GetInformation(), nullptr);
     }
-    InitCamera();
+    for (LevelItemData& item : placed) {
+        const int index = engine::Random::Range(0, static_cast<int>(places.size()));
+        item.pos = places[static_cast<std::size_t>(index)].key;
+        item.sortingOrder = places[static_cast<std::size_t>(index)].value;
+        places.erase(places.begin() + index);
+    }
+    currentLeveUserData->randomItem = std::move(placed);
 }
 
 void MapLevelFindIt::InitCamera() {
@@ -117,52 +208,172 @@ void MapLevelFindIt::InitCamera() {
         touch != nullptr && touch->mainCamera ? touch->mainCamera.get() : engine::Camera::main();
     if (touch != nullptr) touch->minScale = LevelConfiguration::minScale;
     if (camera == nullptr) return;
-    camera->orthographicSize = levelData_.OpeningCameraSize();
-    camera->transform()->SetPosition({levelData_.cameraPos.x, levelData_.cameraPos.y, -10});
+    camera->orthographicSize = levelData().OpeningCameraSize();
+    camera->transform()->SetPosition({levelData().cameraPos.x, levelData().cameraPos.y, -10});
     if (touch == nullptr) return;
-
-    // Pull the view inside the touch area; when the view is larger, the top and right edges win.
     const engine::Vector3 viewBottomLeft = camera->ScreenToWorldPoint({0, 0, 0});
     const engine::Vector3 viewTopRight = camera->ScreenToWorldPoint(
         {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0});
-    const engine::Vector2 areaBottomLeft = touch->WorldPointLeftBottom();
-    const engine::Vector2 areaTopRight = touch->WorldPointTopRight();
+    const engine::Vector2 shift = CameraShift(viewBottomLeft.xy(), viewTopRight.xy(),
+                                              touch->WorldPointLeftBottom(), touch->WorldPointTopRight());
+    const engine::Vector3 at = camera->transform()->position();
+    camera->transform()->SetPosition({at.x - shift.x, at.y - shift.y, at.z});
+}
+
+engine::Vector2 MapLevelFindIt::CameraShift(engine::Vector2 viewBottomLeft, engine::Vector2 viewTopRight,
+                                            engine::Vector2 areaBottomLeft, engine::Vector2 areaTopRight) {
     engine::Vector2 shift;
     if (areaBottomLeft.y >= viewBottomLeft.y) shift.y = viewBottomLeft.y - areaBottomLeft.y;
     if (areaBottomLeft.x >= viewBottomLeft.x) shift.x = viewBottomLeft.x - areaBottomLeft.x;
     if (areaTopRight.y <= viewTopRight.y - shift.y) shift.y = viewTopRight.y - areaTopRight.y;
     if (areaTopRight.x <= viewTopRight.x - shift.x) shift.x = viewTopRight.x - areaTopRight.x;
-    const engine::Vector3 at = camera->transform()->position();
-    camera->transform()->SetPosition({at.x - shift.x, at.y - shift.y, at.z});
+    return shift;
+}
+
+void MapLevelFindIt::PlaceItem(const LevelItemData& item, engine::Transform* parent, bool worldPosition) {
+    auto prefab = currentAdapterAssetBundle ? currentAdapterAssetBundle->LoadAsset<engine::Prefab>(item.prefabName)
+                                            : nullptr;
+    if (!prefab) throw std::runtime_error("the adapter archive has no template " + item.prefabName);
+    engine::GameObject* placed = engine::Instantiate(*prefab, parent);
+    if (worldPosition) {
+        placed->transform()->SetPosition({item.pos.x, item.pos.y, 0});
+    } else {
+        placed->transform()->SetLocalPosition({item.pos.x, item.pos.y, 0});
+    }
+    SetOrder(placed->transform(), item.sortingOrder);
+    allFindItemDictionary[placed->transform()] = item;
+    AddAreaFindItem(placed->transform(), item);
+    if (EliminateManager* culling = EliminateManager::Instance()) culling->AddLevelItemSprite(placed->transform(), true);
+}
+
+void MapLevelFindIt::LoadFindItem() {
+    const std::vector<std::string>& found = currentLeveUserData->findItemID;
+    for (const LevelItemData& item : remoteLevelData->findItem) {
+        if (std::find(found.begin(), found.end(), item.ID) != found.end()) continue;
+        PlaceItem(item, treasuresTransform.get(), false);
+    }
+}
+
+void MapLevelFindIt::LoadRandomItem() {
+    const std::vector<std::string>& found = currentLeveUserData->findItemID;
+    for (const LevelItemData& item : currentLeveUserData->randomItem) {
+        if (std::find(found.begin(), found.end(), item.ID) != found.end()) continue;
+        PlaceItem(item, randomTransform.get(), true);
+    }
+}
+
+void MapLevelFindIt::LoadAnimationTreasures() {
+    engine::Transform* carriers = treasuresOnWhatAnimation.get();
+    for (int i = 0; i < carriers->childCount(); ++i) {
+        engine::Transform* child = carriers->GetChild(i);
+        auto* interaction = child->gameObject()->GetComponentInChildren<InteractionItem>(true);
+        if (interaction == nullptr) continue;
+        engine::Transform* treasure = interaction->transform();
+        AnimationTreasuresItem entry;
+        entry.pos = child->position().xy();
+        entry.ID = child->name() + ShortestText(entry.pos.x) + ShortestText(entry.pos.y);
+        if (animationTreasuresItems.contains(entry.ID)) {
+            GameLog::LogError("the animated treasure id " + entry.ID + " is taken; this one becomes " + entry.ID +
+                              "#" + std::to_string(i));
+            entry.ID += "#" + std::to_string(i);
+        }
+        entry.prefabName = child->name();
+        entry.treasuresName = treasure->name();
+        entry.PrefabTransform = child;
+        entry.TreasuresTransform = treasure;
+        if (auto* renderer = treasure->gameObject()->GetComponent<engine::SpriteRenderer>()) {
+            if (engine::SpritePtr sprite = GetCurrentLevelThumbnailSprite(entry.treasuresName)) renderer->sprite = sprite;
+        }
+        animationTreasuresItems[entry.ID] = std::move(entry);
+    }
+    for (const std::string& id : currentLeveUserData->findAnimationTreasures) {
+        auto it = animationTreasuresItems.find(id);
+        if (it == animationTreasuresItems.end()) {
+            GameLog::LogError("数据异常");
+            continue;
+        }
+        if (it->second.TreasuresTransform) engine::Destroy(it->second.TreasuresTransform->gameObject());
+        animationTreasuresItems.erase(id);
+    }
+    for (auto& [id, entry] : animationTreasuresItems) {
+        engine::Transform* treasure = entry.TreasuresTransform.get();
+        if (treasure == nullptr) continue;
+        AddAreaFindItem(treasure, LevelItemData("", entry.treasuresName, treasure->position().x, treasure->position().y));
+    }
+}
+
+// --- Unloading ---
+
+void MapLevelFindIt::OnUnLoadLevelBefore() {
+    MagnifierSeam::ResetPos();
+}
+
+void MapLevelFindIt::OnUnLoadLeveled() {
+    currentLeveSpriteAtlas.reset();
+    if (UnlockAreaManager* covers = UnlockAreaManager::Find()) covers->ClearUnlockArea();
+    if (currentLeveUserData) currentLeveUserData->Save(true);
+    animationTreasuresItems.clear();
+    currentLeveSprites.clear();
+    findAreaItems.clear();
+    filedArea_.clear();
+    allFindItemDictionary.clear();
+    if (LevelManager* levels = LevelManager::Instance()) {
+        CoroutineTools::Instance()->RemoveUpdateFunction(LevelClock(levels));
+        // Whatever the lives switch says now: stopping a timer that never started changes nothing,
+        // and one started while the switch could not be read yet must not outlive the picture.
+        levels->ADClose();
+    }
+    remoteLevelData.reset();
+    currentLeveUserData.reset();
+    treasuresTransform = nullptr;
+    randomTransform = nullptr;
+    treasuresOnWhatAnimation = nullptr;
 }
 
 // --- Play ---
 
 std::string MapLevelFindIt::GetItemName(const std::string& itemName) {
-    auto it = levelData_.ILDatas.find(itemName);
-    if (it == levelData_.ILDatas.end()) return itemName;
+    if (!remoteLevelData) return itemName;
+    auto it = remoteLevelData->ILDatas.find(itemName);
+    if (it == remoteLevelData->ILDatas.end()) return itemName;
     std::string text = it->second.GetData();
     return text.empty() ? itemName : text;
 }
 
+bool MapLevelFindIt::IsContinue() {
+    return PassCount() > 0;
+}
+
+engine::SpritePtr MapLevelFindIt::GetCurrentLevelThumbnailSprite(const std::string& prefabName) {
+    auto cached = currentLeveSprites.find(prefabName);
+    if (cached != currentLeveSprites.end()) return cached->second;
+    if (!currentLeveSpriteAtlas && currentAdapterAssetBundle &&
+        currentAdapterAssetBundle->Contains("ThumbnailSpriteAtlas"))
+        currentLeveSpriteAtlas = currentAdapterAssetBundle->LoadAsset<engine::SpriteAtlas>("ThumbnailSpriteAtlas");
+    engine::SpritePtr sprite = currentLeveSpriteAtlas ? currentLeveSpriteAtlas->GetSprite(prefabName) : nullptr;
+    currentLeveSprites[prefabName] = sprite;
+    return sprite;
+}
+
 void MapLevelFindIt::FindItem(engine::Transform* _transform) {
     if (_transform == nullptr) return;
-    auto placed = std::find_if(placedItems_.begin(), placedItems_.end(),
-                               [_transform](const PlacedItem& p) { return p.item.get() == _transform; });
-    if (placed == placedItems_.end()) {
+    auto placed = allFindItemDictionary.find(_transform);
+    if (placed == allFindItemDictionary.end()) {
         GameLog::LogError("不存在这个宝藏：" + _transform->name());
         return;
     }
-    const std::string kind = placed->kind;
-    placedItems_.erase(placed);
+    const std::string kind = placed->second.prefabName;
+    RemoveAreaFindItem(_transform);
     if (EliminateManager* culling = EliminateManager::Instance()) culling->ReMoveItem(_transform);
+    allFindItemDictionary.erase(placed);
     Found(_transform, kind);
 }
 
 void MapLevelFindIt::FindAnimationItem(engine::Transform* transform1, const std::string& name,
                                        engine::Transform* /*prefabTransform*/) {
-    // The carrier stays registered with the culling; only the treasure on it goes.
-    if (transform1 != nullptr) Found(transform1, name);
+    if (transform1 == nullptr) return;
+    if (filedArea_.contains(transform1)) RemoveAreaFindItem(transform1);
+    Found(transform1, name);
 }
 
 void MapLevelFindIt::Found(engine::Transform* item, const std::string& name) {
@@ -172,16 +383,185 @@ void MapLevelFindIt::Found(engine::Transform* item, const std::string& name) {
     engine::Destroy(item->gameObject());
 }
 
-// --- Unloading ---
+void MapLevelFindIt::OnPassMap() {
+    GAME_LOG("the picture " + MapID() + " is complete");
+}
 
-void MapLevelFindIt::OnUnLoadLeveled() {
-    placedItems_.clear();
-    if (LevelManager* levels = LevelManager::Instance()) {
-        CoroutineTools::Instance()->RemoveUpdateFunction(LevelClock(levels));
-        // Whatever the lives switch says now: stopping a timer that never started changes nothing,
-        // and one started while the switch could not be read yet must not outlive the picture.
-        levels->ADClose();
+// --- Areas ---
+
+const MyRect& MapLevelFindIt::Area(int n) const {
+    switch (n) {
+        case 1:
+            return area1;
+        case 2:
+            return area2;
+        case 3:
+            return area3;
+        default:
+            return area4;
     }
+}
+
+void MapLevelFindIt::InitAreaRects() {
+    area1 = UnlockAreaManager::AreaRect(1, SpriteW, SpriteH);
+    area2 = UnlockAreaManager::AreaRect(2, SpriteW, SpriteH);
+    area3 = UnlockAreaManager::AreaRect(3, SpriteW, SpriteH);
+    area4 = UnlockAreaManager::AreaRect(4, SpriteW, SpriteH);
+}
+
+int MapLevelFindIt::GetAreaNum(engine::Vector2 pos) const {
+    auto contains = [pos](const MyRect& r) {
+        return r.topLeft_x <= pos.x && pos.x < r.bottomRight_X && r.bottomRight_Y <= pos.y && pos.y < r.topLeft_Y;
+    };
+    if (contains(area1)) return 1;
+    if (contains(area2)) return 2;
+    if (contains(area3)) return 3;
+    return 4;
+}
+
+std::vector<int> MapLevelFindIt::GetLockAreaNum() const {
+    std::vector<int> locked;
+    const std::vector<int>& unlock = levelData().unlockArea;
+    auto at = [&unlock](std::size_t i) { return i < unlock.size() ? unlock[i] : 0; };
+    const int count = PassCount();
+    if (count < LevelConfiguration::unlockStage_1) locked.push_back(at(1));
+    if (count < LevelConfiguration::unlockStage_2) locked.push_back(at(2));
+    if (count < LevelConfiguration::unlockStage_3) locked.push_back(at(3));
+    return locked;
+}
+
+std::vector<int> MapLevelFindIt::GetUnLockAreaNum() const {
+    const std::vector<int> locked = GetLockAreaNum();
+    std::vector<int> open;
+    for (int area = 1; area <= 4; ++area) {
+        if (std::find(locked.begin(), locked.end(), area) == locked.end()) open.push_back(area);
+    }
+    return open;
+}
+
+int MapLevelFindIt::GetUnlockAreaItemCount() {
+    if (!currentLeveUserData) {
+        FirebaseUtil::LogException(std::runtime_error("currentLeveUserData is null"));
+        return 0;
+    }
+    const int count = PassCount();
+    if (count < LevelConfiguration::unlockStage_1) return LevelConfiguration::unlockStage_1;
+    if (count < LevelConfiguration::unlockStage_2) return LevelConfiguration::unlockStage_2;
+    if (count < LevelConfiguration::unlockStage_3) return LevelConfiguration::unlockStage_3;
+    return remoteLevelData ? remoteLevelData->AllCount() : 0;
+}
+
+void MapLevelFindIt::InitMapArea() {
+    // Without the cover manager (a scene without one) the pan region is still held to the open areas.
+    MyRect open;
+    if (UnlockAreaManager* covers = UnlockAreaManager::Find()) {
+        open = covers->UnlockMapInit(GetLockAreaNum(), SpriteW, SpriteH, area4,
+                                                           MapID() != "ocean");
+    } else {
+        std::vector<MyRect> rects;
+        for (int area : GetUnLockAreaNum()) rects.push_back(Area(area));
+        open = MyRect::AddMyRect(rects);
+    }
+    if (GameTouchManager* touch = GameTouchManager::Instance())
+        touch->SetArea(open.LeftBottom().x, open.LeftBottom().y, open.TopRight().x, open.TopRight().y);
+}
+
+void MapLevelFindIt::CheckUnlockStage(int passCount) {
+    const std::vector<int>& unlock = levelData().unlockArea;
+    auto at = [&unlock](std::size_t i) { return i < unlock.size() ? unlock[i] : 0; };
+    if (passCount == LevelConfiguration::unlockStage_1) {
+        OnUnlockStage(at(1));
+    } else if (passCount == LevelConfiguration::unlockStage_2) {
+        OnUnlockStage(at(2));
+    } else if (passCount == LevelConfiguration::unlockStage_3) {
+        OnUnlockStage(at(3));
+        if (GameManager::InstanceExists()) {
+            if (ph::LevelViewBase* hud = GameManager::Instance()->LevelViewBase.get()) {
+                if (engine::GameObject* marker = hud->NextArea()) marker->SetActive(false);
+            }
+        }
+    }
+}
+
+void MapLevelFindIt::OnUnlockStage(int unlockAreaNum) {
+    LevelManager* levels = LevelManager::Instance();
+    if (levels == nullptr) return;
+    std::weak_ptr<MapLevelBase> weak = weak_from_this();
+    std::function<void()> unlockAction = [weak] {
+        auto self = std::static_pointer_cast<MapLevelFindIt>(weak.lock());
+        UnlockAreaManager* covers = UnlockAreaManager::Find();
+        if (!self || covers == nullptr) return;
+        covers->UnlockMapArea(self->GetUnLockAreaNum(), self->SpriteW, self->SpriteH);
+    };
+    CameraAction cameraAction = [weak, unlockAreaNum](std::function<void()> completion) {
+        auto self = std::static_pointer_cast<MapLevelFindIt>(weak.lock());
+        if (!self) {
+            if (completion) completion();
+            return;
+        }
+        self->MoveCamera(unlockAreaNum, std::move(completion));
+    };
+    levels->AddPopupView(LevelPopSort::AreaUnlock,
+                         LevelPopupView("NewAreaUnlockView", {},
+                                        {unlockAreaNum, MapID(), unlockAction, cameraAction}));
+}
+
+engine::Vector2 MapLevelFindIt::AreaCenter(int area) const {
+    return Area(area).center;
+}
+
+void MapLevelFindIt::MoveCamera(int toMoveArea, std::function<void()> callback) {
+    engine::Camera* camera = engine::Camera::main();
+    if (GameTouchManager* touch = GameTouchManager::Instance(); touch != nullptr && touch->mainCamera)
+        camera = touch->mainCamera.get();
+    if (toMoveArea < 1 || toMoveArea > 4 || camera == nullptr) {
+        // The popup queue waits on the callback: it must never be left without one.
+        GameLog::LogError("MoveCamera: there is no area " + std::to_string(toMoveArea));
+        if (callback) callback();
+        return;
+    }
+    const engine::Vector2 centre = AreaCenter(toMoveArea);
+    engine::tween::Move(camera->transform(), {centre.x, centre.y, -10}, 1).OnComplete([callback] {
+        if (callback) callback();
+    });
+}
+
+void MapLevelFindIt::AddAreaFindItem(engine::Transform* transform, const LevelItemData& levelItemData) {
+    if (transform == nullptr) return;
+    const int area = GetAreaNum(transform->position().xy());
+    findAreaItems[area].push_back({transform, levelItemData});
+    filedArea_[transform] = area;
+}
+
+void MapLevelFindIt::RemoveAreaFindItem(engine::Transform* transform) {
+    if (transform == nullptr) return;
+    auto filed = filedArea_.find(transform);
+    if (filed != filedArea_.end()) {
+        auto list = findAreaItems.find(filed->second);
+        if (list != findAreaItems.end()) {
+            auto& items = list->second;
+            auto it = std::find_if(items.begin(), items.end(),
+                                   [transform](const AreaItem& a) { return a.Transform.get() == transform; });
+            if (it != items.end()) {
+                items.erase(it);
+                filedArea_.erase(filed);
+                return;
+            }
+        }
+    }
+    GameLog::LogError("没有找到配配的对象：请检查：" + transform->name());
+}
+
+std::optional<AreaItem> MapLevelFindIt::GetAreaItem() const {
+    const std::vector<int> open = GetUnLockAreaNum();
+    for (const auto& [area, items] : findAreaItems) {
+        if (std::find(open.begin(), open.end(), area) == open.end()) continue;
+        for (const AreaItem& item : items) {
+            // A found object is never offered, even if it was not taken out of its list.
+            if (item.Transform && !item.Transform->gameObject()->isDestroying()) return item;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace ph::Map

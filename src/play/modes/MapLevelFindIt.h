@@ -1,115 +1,232 @@
 #pragma once
-// The find-it level object. Placeholder until the find-it mode exists: it loads a picture the way
-// the mode will (its positions file first, then the base's pipeline), places the fixed items from
-// the adapter archive, registers them and the animated carriers with the culling, sets the camera,
-// and records finds in memory. Progress records, random items, areas, the HUD and the end of a
-// picture come with the find-it mode, which replaces this class behind the same constructor.
+// The find-it level object: one large picture whose items are found across four areas. It reads
+// the picture's level data (the packaged text asset, else a local file), loads through the base's
+// pipeline, restores or creates the progress record "<mapID>_FindIt", places the random items,
+// sets the camera, lays out the fixed, random and animated items (filed by area and registered
+// for culling), covers the closed areas of a picture never passed, and releases all of it at
+// unload. The areas open as the pass count reaches 20, 50 and 100 (queued new-area popup).
 //
 //     auto level = std::make_shared<Map::MapLevelFindIt>(
 //         "ocean", mapPath, adapterPath, scenePath, "LevelResources/ocean_TreasurePosAsset",
 //         true, true, true, true);
 //     LevelManager::Instance()->LoadLevel(level, onLoaded, {});
 //
-// Shared like every level object; the placed items belong to the picture's scene. Main thread only.
+// Shared like every level object. The level owns its tables and the parsed level data; the
+// progress record is shared with the local-record store, which writes it; the placed items belong
+// to the picture's scene (held here by weak handles). Main thread only.
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/OrderedMap.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/content/map/LevelData.h"
+#include "game/content/map/MapMainLevelData.h"
 #include "play/level/MapLevelBase.h"
+#include "play/level/MyRect.h"
 
 namespace ph::Map {
 
+// An item still to find, filed under an area: its object and its record.
+struct AreaItem {
+    engine::Ref<engine::Transform> Transform;
+    Map::LevelItemData LevelItemData;
+};
+
 class MapLevelFindIt : public MapLevelBase {
 public:
-    // The picture's map id, the paths of its map, adapter and scene archives and of its positions
-    // file (an address of a text asset when textIsPkg, else a file), and whether each archive ships
-    // with the app.
+    using CameraAction = std::function<void(std::function<void()>)>;
+
+    // The picture's map id, the paths of its map, adapter and scene archives and of its level data
+    // (an address of a text asset when textIsPkg, else a file), and whether each ships with the app.
     MapLevelFindIt(std::string mapID, std::string mapABPath, std::string levelABPath,
                    std::string mapLevelScenePath, std::string treasuresDataPath, bool mapAssetBundleIsPkg,
                    bool sceneAssetBundleIsPkg, bool adapterAssetBundleIsPkg, bool textIsPkg);
 
     ELevelType LevelType() const override { return ELevelType::Find_It; }
     GameType Type() const override { return GameType::FindIt; }
-    const std::string& MapID() const override { return mapID_; }
-    void SetMapID(const std::string& value) override { mapID_ = value; }
-    const std::string& MapAssetBundlePath() const override { return mapABPath_; }
-    void SetMapAssetBundlePath(const std::string& value) override { mapABPath_ = value; }
-    const std::string& SceneAssetBundlePath() const override { return sceneABPath_; }
-    void SetSceneAssetBundlePath(const std::string& value) override { sceneABPath_ = value; }
-    const std::string& AdapterAssetBundlePath() const override { return adapterABPath_; }
-    void SetAdapterAssetBundlePath(const std::string& value) override { adapterABPath_ = value; }
+    const std::string& MapID() const override { return MapID_; }
+    void SetMapID(const std::string& value) override { MapID_ = value; }
+    const std::string& MapAssetBundlePath() const override { return MapAssetBundlePath_; }
+    void SetMapAssetBundlePath(const std::string& value) override { MapAssetBundlePath_ = value; }
+    const std::string& SceneAssetBundlePath() const override { return SceneAssetBundlePath_; }
+    void SetSceneAssetBundlePath(const std::string& value) override { SceneAssetBundlePath_ = value; }
+    const std::string& AdapterAssetBundlePath() const override { return AdapterAssetBundlePath_; }
+    void SetAdapterAssetBundlePath(const std::string& value) override { AdapterAssetBundlePath_ = value; }
 
-    // Reports the load duration, resets the level statistics, starts the level clock and (unless
-    // the lives feature is on) the interstitial timer, places and registers the fixed items,
-    // registers the carriers, and sets the camera.
-    void OnSceneLoaded() override;
-    // Reads the positions file (the text asset when packaged, else the file), then runs the base.
+    // --- Loading ---
+
+    // Reads and parses the level data (the text asset when packaged, else the file), then runs the
+    // base's LoadLevelBefore. Data that is missing, null or not a level data file ends the load
+    // through the base's failure path.
     void LoadLevelBefore() override;
-    // Nothing is saved yet.
-    void OnUnLoadLevelBefore() override {}
-    // Stops the level clock and the interstitial timer.
+    // Parses `text` into the level data. On failure: the crash log gets "Serialize fail: " + text
+    // (or "remoteLevelData is null , Serialize data is : " + text for a JSON null), the file is
+    // deleted when it is a local file under the picture folders, and it throws.
+    void ParseLevelData(std::string_view text);
+    // Sets the level up: load time reported, statistics reset, the three parent objects, the
+    // record, the camera, the areas, the fixed, random and animated items, the level clock, the
+    // interstitial timer, the covers (a picture never passed), the "picture" user property, and a
+    // pass at once when the record is complete.
+    void OnSceneLoaded() override;
+    // Restores (isNewData false) or creates the record "<mapID>_FindIt"; places the random items
+    // when the record has none; saves it at once and makes it current.
+    void GetLevelData(const std::string& mapID, GameType levelType, bool isNewData);
+    // Draws a place for each random item from a copy of the level data's places (never one place
+    // twice); the record's randomItem becomes that placement. Fewer places than items throws a
+    // MapLevelBaseLoadError naming the picture.
+    void PlaceRandomItems();
+    // The camera: size "cameraSize" (6 when that is 5 or less), position ("cameraPos", -10) pulled
+    // inside the touch area; the touch manager's smallest size becomes 3.
+    void InitCamera();
+    // How far the view (bottom-left, top-right) must move back to lie inside the area: bottom and
+    // left first, then top and right measured against the shifted view, so those win when the
+    // view is taller or wider than the area. The camera moves by minus the result.
+    static engine::Vector2 CameraShift(engine::Vector2 viewBottomLeft, engine::Vector2 viewTopRight,
+                                       engine::Vector2 areaBottomLeft, engine::Vector2 areaTopRight);
+    // The fixed items not found yet, under "Treasures" at their local places.
+    void LoadFindItem();
+    // The record's random items not found yet, under "RandomTreasures" at their world places.
+    void LoadRandomItem();
+    // The animated treasures of "TreasuresOnWhatAnimation": the table by ID, found ones
+    // destroyed, the rest filed by area.
+    void LoadAnimationTreasures();
+
+    // --- Unloading ---
+
+    // Hides the magnifier circle.
+    void OnUnLoadLevelBefore() override;
+    // Releases the level: atlas, covers, record saved, tables emptied, clock and timer stopped.
     void OnUnLoadLeveled() override;
-    // The current language's text of the positions file's "ILDatas"[itemName]; the name itself
-    // when there is none.
+
+    // --- Play ---
+
+    // The current language's text of "ILDatas"[itemName]; the name itself when there is none.
     std::string GetItemName(const std::string& itemName) override;
-    // A placed fixed item: logs "found <kind>", records the find (and tells the interstitial timer
-    // that something was found), takes the item out of the culling and destroys it. Any other
-    // object: the error "不存在这个宝藏：" + its name, nothing else.
+    // A placed fixed or random item: logged, taken out of its area, the culling and the table, and
+    // destroyed. Any other object: the error "不存在这个宝藏：" + its name, nothing else.
     void FindItem(engine::Transform* _transform) override;
-    // An item on an animated object: logged, recorded and destroyed; the carrier stays registered.
+    // An item on an animated object: logged, taken out of its area and destroyed.
     void FindAnimationItem(engine::Transform* transform1, const std::string& name,
                            engine::Transform* prefabTransform);
-    // Nothing yet (the end of a picture comes with the mode).
-    void OnPassMap() override {}
-    // Nothing yet (the hint comes with the mode).
+    // Logged only until the find road exists.
+    void OnPassMap() override;
+    // Nothing yet (the hint comes with the find road).
     void MagnifierFindItem() override {}
-    // Progress is not kept yet: never a continuation.
-    bool IsContinue() override { return false; }
+    // True when the pass count is above 0.
+    bool IsContinue() override;
+    // The thumbnail of a kind (or "area2".."area4") from the adapter archive's
+    // "ThumbnailSpriteAtlas", cached per name (a missing one as none).
+    engine::SpritePtr GetCurrentLevelThumbnailSprite(const std::string& prefabName);
 
-    // The camera: size "cameraSize" (6 when that is 5 or less), position ("cameraPos", -10) kept
-    // inside the picture; the touch manager's smallest size becomes 3.
-    void InitCamera();
+    // --- Areas ---
 
-    // The positions file, once read.
-    const LevelData& levelData() const { return levelData_; }
-    // The names of the items found so far, in order.
+    // The four area rectangles from the tile size (SpriteW x SpriteH): each 2 x 2 tiles.
+    void InitAreaRects();
+    // The area of a world point: 1 to 3 when that area's rectangle holds it, else 4.
+    int GetAreaNum(engine::Vector2 pos) const;
+    // The areas still closed: unlockArea[1] below 20 finds, [2] below 50, [3] below 100.
+    std::vector<int> GetLockAreaNum() const;
+    // [1, 2, 3, 4] without the closed areas.
+    std::vector<int> GetUnLockAreaNum() const;
+    // The HUD's target: 20, 50 or 100 while below it, then AllCount.
+    int GetUnlockAreaItemCount();
+    // Covers the closed areas and holds the pan region to the open ones.
+    void InitMapArea();
+    // At exactly 20, 50 or 100 finds: OnUnlockStage of unlockArea[1], [2] or [3].
+    void CheckUnlockStage(int passCount);
+    // Queues the new-area popup (no close callback) with the area, the map id, the unlock action
+    // and the camera action.
+    void OnUnlockStage(int unlockAreaNum);
+    // Glides the camera in 1 s to the centre of an area (1 to 4), then runs `callback`. Another
+    // number is logged and runs `callback` at once.
+    void MoveCamera(int toMoveArea, std::function<void()> callback);
+    // Files an item under the area of its world position and remembers that area for it.
+    void AddAreaFindItem(engine::Transform* transform, const LevelItemData& levelItemData);
+    // Removes an item from the area it was filed under. One not filed is logged.
+    void RemoveAreaFindItem(engine::Transform* transform);
+    // The first item of the first open area (in filing order) with one; none when there is none.
+    std::optional<AreaItem> GetAreaItem() const;
+
+    // --- State ---
+
+    const LevelData* currentLevelData() const { return remoteLevelData ? &*remoteLevelData : nullptr; }
+    const std::shared_ptr<MapMainLevelData>& CurrentRecord() const { return currentLeveUserData; }
+    // The pass count of the record (0 without one).
+    int PassCount() const { return currentLeveUserData ? currentLeveUserData->ReturnPassCount() : 0; }
+    // The level data, once read (empty before).
+    const LevelData& levelData() const;
+    // The kinds found so far through FindItem and FindAnimationItem, in order.
     const std::vector<std::string>& FoundItems() const { return foundItems_; }
-    const std::string& TreasuresDataPath() const { return treasuresDataPath_; }
-    bool TextIsPkg() const { return textIsPkg_; }
+    const engine::OrderedMap<int, std::vector<AreaItem>>& FindAreaItems() const { return findAreaItems; }
+    const engine::OrderedMap<std::string, AnimationTreasuresItem>& AnimationTreasures() const {
+        return animationTreasuresItems;
+    }
+    // The fixed and random items placed and not found, by object.
+    const std::map<engine::Transform*, LevelItemData>& FindItems() const { return allFindItemDictionary; }
+    const std::string& TreasuresDataPath() const { return treasuresDataPath; }
+    bool TextIsPkg() const { return textIsPkg; }
+    // The rectangle of area 1 to 4.
+    const MyRect& Area(int n) const;
 
 private:
-    // Reads the packaged positions text, then runs the base's LoadLevelBefore.
-    static engine::Routine ReadPackagedPositions(std::shared_ptr<MapLevelFindIt> self);
-    // Parses the positions text.
-    void ReadPositions(std::string_view text);
+    // Reads the packaged level data text, then runs the base's LoadLevelBefore.
+    static engine::Routine ReadPackagedLevelData(std::shared_ptr<MapLevelFindIt> self);
+    // Deletes the level data file when it is a local file under the picture folders.
+    void DropLevelDataFile() const;
+    // Creates one item from its template under `parent` and files and registers it.
+    void PlaceItem(const LevelItemData& item, engine::Transform* parent, bool worldPosition);
     // Logs and records a find and destroys the item.
     void Found(engine::Transform* item, const std::string& name);
+    // The centre of area 1 to 4.
+    engine::Vector2 AreaCenter(int area) const;
 
     // The picture's map id.
-    std::string mapID_;
+    std::string MapID_;
     // The map archive's path.
-    std::string mapABPath_;
-    // The adapter archive's path.
-    std::string adapterABPath_;
+    std::string MapAssetBundlePath_;
+    // The adapter archive's path (item templates, "ThumbnailSpriteAtlas").
+    std::string AdapterAssetBundlePath_;
     // The scene archive's path.
-    std::string sceneABPath_;
-    // The positions file: a text asset's address when textIsPkg_, else a file path.
-    std::string treasuresDataPath_;
-    // The positions file ships with the app.
-    bool textIsPkg_ = false;
-    // The positions file, once read.
-    LevelData levelData_;
-    // The names of the items found, in order.
+    std::string SceneAssetBundlePath_;
+    // The level data ships with the app (a text asset's address) rather than lying in a file.
+    bool textIsPkg = false;
+    // The level data's address or file path.
+    std::string treasuresDataPath;
+    // The parsed level data; none before loading and after unloading.
+    std::optional<LevelData> remoteLevelData;
+    // The progress record of this picture; shared with the local-record store.
+    std::shared_ptr<MapMainLevelData> currentLeveUserData;
+    // The fixed and random items placed and not yet found.
+    std::map<engine::Transform*, LevelItemData> allFindItemDictionary;
+    // The animated treasures of the scene by ID.
+    engine::OrderedMap<std::string, AnimationTreasuresItem> animationTreasuresItems;
+    // The thumbnails asked for so far (none when the atlas lacks one).
+    std::map<std::string, engine::SpritePtr> currentLeveSprites;
+    // The adapter archive's thumbnail atlas, loaded on first use.
+    engine::AssetPtr<engine::SpriteAtlas> currentLeveSpriteAtlas;
+    // The items still to find by area, areas in the order they first got one.
+    engine::OrderedMap<int, std::vector<AreaItem>> findAreaItems;
+    // The area each filed object went under (removal uses it, not the current position).
+    std::map<engine::Transform*, int> filedArea_;
+    // The scene's parents "Treasures", "RandomTreasures" and "TreasuresOnWhatAnimation".
+    engine::Ref<engine::Transform> treasuresTransform;
+    engine::Ref<engine::Transform> randomTransform;
+    engine::Ref<engine::Transform> treasuresOnWhatAnimation;
+    // The picture's index in the find-it catalogue; -1 until first needed.
+    int mapIndex = -1;
+    // Handed to the HUD with the last find of the picture.
+    std::function<void()> successAction;
+    // The four areas: lower left, lower right, upper left, upper right.
+    MyRect area1, area2, area3, area4;
+    // The kinds found, in order.
     std::vector<std::string> foundItems_;
-    // A fixed item placed in the picture and its kind.
-    struct PlacedItem {
-        engine::Ref<engine::Transform> item;
-        std::string kind;
-    };
-    // The fixed items placed and not found yet.
-    std::vector<PlacedItem> placedItems_;
 };
 
 }  // namespace ph::Map
