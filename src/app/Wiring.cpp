@@ -14,6 +14,9 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
+#include "play/props/PropButtons.h"
+#include "play/props/TipShaderController.h"
+#include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
@@ -27,6 +30,10 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     Map::LevelManager::Register();
     GameTouchManager::Register();
     EffecrManager::Register();
+    MagnifiersProp::Register();
+    HourglassesProp::Register();
+    UseMagnifier::Register();
+    GamePlay::TipShaderController::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
