@@ -15,6 +15,7 @@
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
 #include "play/props/PropButtons.h"
+#include "play/props/RewardControl.h"
 #include "play/props/TipShaderController.h"
 #include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
@@ -33,6 +34,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MagnifiersProp::Register();
     HourglassesProp::Register();
     UseMagnifier::Register();
+    RewardControl::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
