@@ -15,6 +15,7 @@
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
 #include "play/props/PropButtons.h"
+#include "play/props/PropsItemWidget.h"
 #include "play/props/RewardControl.h"
 #include "play/props/TipShaderController.h"
 #include "play/props/UseMagnifier.h"
@@ -35,6 +36,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     HourglassesProp::Register();
     UseMagnifier::Register();
     RewardControl::Register();
+    PropsItemWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.

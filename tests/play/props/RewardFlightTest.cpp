@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/UiTestSupport.h"
 #include "play/hud/HudFixture.h"
+#include "game/state/PropsType.h"
+#include "play/props/PropsItemWidget.h"
 #include "play/props/RewardControl.h"
 
 namespace {
@@ -55,6 +59,35 @@ TEST_F(RewardFlightTest, PlayRewardAniTwiceEachEndsParkedWithTheTriggerAndTheClo
         ui_test::ExpectNear3(icon->transform()->localScale(), {0, 0, 0});
         EXPECT_TRUE(animator->IsTriggerSet(RewardControl::Reward)) << round;
         EXPECT_TRUE(levels->isContinue) << round;
+    }
+}
+
+TEST_F(RewardFlightTest, NumChangeShowsEveryStepAndCallsBackOnceEvenWithoutAChange) {
+    auto* widget = engine::GameObject::Create("Widget")->AddComponent<PropsItemWidget>();
+    widget->_num = engine::GameObject::Create("Num")->AddComponent<engine::Text>();
+    widget->InitPropsItem(static_cast<int>(PropsType::Magnifier), 5);
+    EXPECT_EQ(widget->_num->text, "x5");
+
+    struct Case {
+        int from, to;
+        std::vector<std::string> shown;  // the texts seen, in order, without repeats
+    };
+    for (const Case& c : {Case{5, 1, {"x5", "x4", "x3", "x2", "x1"}}, Case{1, 1, {"x1"}}}) {
+        ASSERT_EQ(widget->Num(), c.from);
+        int called = 0;
+        int calledAtFrame = -1;
+        std::vector<std::string> shown{widget->_num->text};
+        widget->NumChange(c.to, 0.5f, [&] { ++called; });
+        for (int frame = 1; frame <= 45; ++frame) {
+            Frames(1);
+            if (shown.back() != widget->_num->text) shown.push_back(widget->_num->text);
+            if (called == 1 && calledAtFrame < 0) calledAtFrame = frame;
+        }
+        EXPECT_EQ(shown, c.shown) << c.from << " to " << c.to;
+        EXPECT_EQ(called, 1);
+        EXPECT_GE(calledAtFrame, 30) << "after the duration";
+        EXPECT_LE(calledAtFrame, 32);
+        EXPECT_EQ(widget->Num(), c.to);
     }
 }
 
