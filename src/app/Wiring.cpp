@@ -16,6 +16,7 @@
 #include "play/hud/LevelView.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
+#include "play/props/PropsTrailWidget.h"
 #include "play/props/RewardControl.h"
 #include "play/props/TipShaderController.h"
 #include "play/props/UseMagnifier.h"
@@ -37,6 +38,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     UseMagnifier::Register();
     RewardControl::Register();
     PropsItemWidget::Register();
+    PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.

@@ -25,6 +25,8 @@ void RewardControl::PlayRewardAni(std::function<void()> closeAction) {
     const std::array<engine::Vector3, 3> curve{icon->position(), controlPoint->position(), endPoint->position()};
     std::vector<engine::Vector3> points;
     CurveUtil::GetBezierPoints(curve, kPathPoints, points);
+    // The path starts where the icon is: the first sample (that very point) would be a still segment.
+    if (!points.empty()) points.erase(points.begin());
     auto sequence = engine::Sequence::Create();
     sequence.Append(engine::tween::Scale(icon, engine::Vector3{1.5f, 1.5f, 0}, scaleAnimTime));
     sequence.Append(engine::tween::Scale(icon, engine::Vector3{1, 1, 0}, scaleAnimTime));

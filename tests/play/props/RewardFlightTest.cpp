@@ -13,6 +13,7 @@
 #include "play/hud/HudFixture.h"
 #include "game/state/PropsType.h"
 #include "play/props/PropsItemWidget.h"
+#include "play/props/PropsTrailWidget.h"
 #include "play/props/RewardControl.h"
 
 namespace {
@@ -89,6 +90,79 @@ TEST_F(RewardFlightTest, NumChangeShowsEveryStepAndCallsBackOnceEvenWithoutAChan
         EXPECT_LE(calledAtFrame, 32);
         EXPECT_EQ(widget->Num(), c.to);
     }
+}
+
+// A reward widget at the world origin with its icon and count, and the trail icon it copies.
+class RewardFlyTest : public RewardFlightTest {
+protected:
+    RewardFlyTest() {
+        PropsTrailWidget::Register();
+        widget = engine::RectTransform::Create("Widget")->gameObject()->AddComponent<PropsItemWidget>();
+        widget->transform()->SetPosition({0, 0, 0});
+        widget->_icon = engine::RectTransform::Create("Icon", widget->transform())->gameObject()->AddComponent<engine::ui::Image>();
+        widget->_num = engine::RectTransform::Create("Num", widget->transform())->gameObject()->AddComponent<engine::Text>();
+        engine::RectTransform* trail = engine::RectTransform::Create("PropsTrailWidget");
+        auto* component = trail->gameObject()->AddComponent<PropsTrailWidget>();
+        component->rect = trail;
+        component->icon = engine::RectTransform::Create("TrailIcon", trail)->gameObject()->AddComponent<engine::ui::Image>();
+        trail->gameObject()->SetActive(false);
+        widget->trailTemplate = component;
+    }
+    // The trail icons under the widget, in the order they were taken.
+    std::vector<PropsTrailWidget*> Trails() const { return widget->GetComponentsInChildren<PropsTrailWidget>(); }
+
+    PropsItemWidget* widget = nullptr;
+};
+
+TEST_F(RewardFlyTest, FiveCurvedIconsLeaveEveryFifthOfTheDurationAndTheLastLandingCallsBack) {
+    int called = 0;
+    widget->CurveFlyCollectProps({500, 500, 0}, {250, 0, 0}, 5, 1.0f, [&] { ++called; });
+    const std::vector<PropsTrailWidget*> trails = Trails();
+    ASSERT_EQ(trails.size(), 5u);
+    EXPECT_FALSE(widget->_icon->gameObject()->activeSelf()) << "all five taken at the start";
+    EXPECT_FALSE(widget->_num->gameObject()->activeSelf());
+    std::vector<double> started(5, -1);
+    double calledAt = -1;
+    for (int frame = 1; frame <= 150; ++frame) {
+        Frames(1);
+        const double now = frame / 60.0;
+        for (std::size_t i = 0; i < trails.size(); ++i) {
+            if (started[i] < 0 && trails[i]->transform()->position().x > 0.01f) started[i] = now;
+        }
+        if (called > 0 && calledAt < 0) calledAt = now;
+    }
+    for (std::size_t i = 0; i < started.size(); ++i) EXPECT_NEAR(started[i], 0.2 * i, 0.04) << "icon " << i;
+    EXPECT_EQ(called, 1);
+    EXPECT_NEAR(calledAt, 1.8, 0.04);
+    for (PropsTrailWidget* trail : trails) {
+        EXPECT_FALSE(trail->gameObject()->activeSelf()) << "back in the pool 0.3 s after landing";
+        EXPECT_NE(trail->transform()->parent(), widget->transform());
+    }
+}
+
+TEST_F(RewardFlyTest, StraightTrailsGoBackOneSecondAfterLandingAndNoIconsCallBackAtOnce) {
+    int called = 0;
+    widget->LineFlyCollectProps({300, 0, 0}, 3, 1.0f, [&] { ++called; });
+    const std::vector<PropsTrailWidget*> trails = Trails();
+    ASSERT_EQ(trails.size(), 3u);
+    // They land at 1, 1.33 and 1.67 s and go back at 2, 2.33 and 2.67 s.
+    Frames(114);  // 1.9 s
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(trails[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(trails[0]->icon->enabled()) << "its image is off once it lands";
+    Frames(12);  // 2.1 s
+    EXPECT_FALSE(trails[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(trails[1]->gameObject()->activeSelf());
+    Frames(42);  // 2.8 s
+    for (PropsTrailWidget* trail : trails) EXPECT_FALSE(trail->gameObject()->activeSelf());
+    EXPECT_EQ(called, 1);
+
+    for (const int nums : {0, -2}) {
+        int now = 0;
+        widget->CurveFlyCollectProps({1, 1, 0}, {0, 1, 0}, nums, 1.0f, [&] { ++now; });
+        EXPECT_EQ(now, 1) << nums;
+    }
+    EXPECT_TRUE(Trails().empty()) << "nothing flies";
 }
 
 }  // namespace
