@@ -19,6 +19,7 @@
 #include "engine/objects/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/BonusItem.h"
 #include "play/props/PropsTrailWidget.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ public:
 
     // Stores the type and number, writes "x{num}" and loads the icon, showing both when it arrives.
     void InitPropsItem(int propsType, int num);
+    // The same for a grant: its id and number.
+    void InitPropsItem(const BonusItem& bonusItem) { InitPropsItem(static_cast<int>(bonusItem.id), bonusItem.num); }
     // Counts the shown number to `targetValue` in `duration` seconds, writing "x{0}" on every
     // step, then runs `callback` (when given).
     void NumChange(int targetValue, float duration, std::function<void()> callback);

@@ -66,6 +66,9 @@ TEST_F(RewardFlightTest, PlayRewardAniTwiceEachEndsParkedWithTheTriggerAndTheClo
 TEST_F(RewardFlightTest, NumChangeShowsEveryStepAndCallsBackOnceEvenWithoutAChange) {
     auto* widget = engine::GameObject::Create("Widget")->AddComponent<PropsItemWidget>();
     widget->_num = engine::GameObject::Create("Num")->AddComponent<engine::Text>();
+    widget->InitPropsItem(BonusItem(PropsType::Hourglasses, 7));
+    EXPECT_EQ(widget->propsType(), static_cast<int>(PropsType::Hourglasses));
+    EXPECT_EQ(widget->_num->text, "x7");
     widget->InitPropsItem(static_cast<int>(PropsType::Magnifier), 5);
     EXPECT_EQ(widget->_num->text, "x5");
 
