@@ -18,6 +18,12 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
+#include "play/props/PropButtons.h"
+#include "play/props/PropsItemWidget.h"
+#include "play/props/PropsTrailWidget.h"
+#include "play/props/RewardControl.h"
+#include "play/props/TipShaderController.h"
+#include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
@@ -39,6 +45,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     BeginBone::Register();
     SpineSequence::Register();
     Map::UnlockAreaManager::Register();
+    MagnifiersProp::Register();
+    HourglassesProp::Register();
+    UseMagnifier::Register();
+    RewardControl::Register();
+    PropsItemWidget::Register();
+    PropsTrailWidget::Register();
+    GamePlay::TipShaderController::Register();
     BackgroundView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();

@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteResolver.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicDrawing.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTextures.h"
@@ -72,6 +73,10 @@ void Image::OnDraw(Renderer& renderer, Color effects) const {
         sprite ? sprite->rect
                : Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     Rect local = DrawRect();
+    if (material == Material::Spotlight) {
+        DrawSpotlight(renderer, local, multiplier);
+        return;
+    }
     if (type == Type::Filled) {
         const float a = std::clamp(fillAmount, 0.0f, 1.0f);
         if (a <= 0) return;
@@ -139,6 +144,82 @@ void Image::DrawRadial(Renderer& renderer, const Texture& texture, Rect local, R
         triangles.push_back(vertex(points[i + 1].p));
     }
     renderer.DrawTriangles(&texture, triangles);
+}
+
+void Image::DrawSpotlight(Renderer& renderer, Rect local, Color color) const {
+    const Transform& t = *transform();
+    // The circle in this image's local units: the canvas-local centre through the world.
+    const Vector4 centreValue = materialValues_.GetVector("_Center");
+    Vector2 centre{centreValue.x, centreValue.y};
+    float radius = materialValues_.GetFloat("_Slider");
+    if (Canvas* c = canvas()) {
+        const Transform& canvasTransform = *c->transform();
+        const Vector3 world = canvasTransform.TransformPoint({centre.x, centre.y, 0});
+        const Vector3 own = t.InverseTransformPoint(world);
+        centre = {own.x, own.y};
+        const float ownScale = std::fabs(t.lossyScale().x);
+        if (ownScale > 0) radius *= std::fabs(canvasTransform.lossyScale().x) / ownScale;
+    }
+    const float left = local.x;
+    const float right = local.x + local.width;
+    const float bottom = local.y;
+    const float top = local.y + local.height;
+    if (local.width <= 0 || local.height <= 0) return;
+
+    std::vector<Renderer::Vertex> triangles;
+    auto vertex = [&](float x, float y) {
+        const Vector3 world = t.TransformPoint({x, y, 0});
+        return Renderer::Vertex{{world.x, world.y}, {0.5f, 0.5f}, color};
+    };
+    // A band between y0 and y1 from x0 (at y0) / x1 (at y1) on the left to x2 / x3 on the right.
+    auto quad = [&](float y0, float y1, float x0, float x1, float x2, float x3) {
+        if (y1 <= y0) return;
+        if (x2 <= x0 && x3 <= x1) return;
+        triangles.push_back(vertex(x0, y0));
+        triangles.push_back(vertex(x2, y0));
+        triangles.push_back(vertex(x3, y1));
+        triangles.push_back(vertex(x0, y0));
+        triangles.push_back(vertex(x3, y1));
+        triangles.push_back(vertex(x1, y1));
+    };
+    if (radius <= 0 || centre.y - radius >= top || centre.y + radius <= bottom ||
+        centre.x - radius >= right || centre.x + radius <= left) {
+        quad(bottom, top, left, left, right, right);
+    } else {
+        // Below and above the circle, whole rows.
+        quad(bottom, std::min(top, centre.y - radius), left, left, right, right);
+        quad(std::max(bottom, centre.y + radius), top, left, left, right, right);
+        // Across it, slices of the circle's polygon: the part left of the chord and the part right of it.
+        constexpr int kSlices = 96;
+        auto halfChord = [&](float y) {
+            const float d = (y - centre.y) / radius;
+            return radius * std::sqrt(std::max(0.0f, 1 - d * d));
+        };
+        for (int i = 0; i < kSlices; ++i) {
+            // Slices evenly spaced in angle, so the rim is as smooth at the top as at the sides.
+            const float a0 = std::numbers::pi_v<float> * (static_cast<float>(i) / kSlices - 0.5f);
+            const float a1 = std::numbers::pi_v<float> * (static_cast<float>(i + 1) / kSlices - 0.5f);
+            float y0 = centre.y + radius * std::sin(a0);
+            float y1 = centre.y + radius * std::sin(a1);
+            const float c0 = radius * std::cos(a0);
+            const float c1 = radius * std::cos(a1);
+            const float cy0 = std::clamp(y0, bottom, top);
+            const float cy1 = std::clamp(y1, bottom, top);
+            if (cy1 <= cy0) continue;
+            // Chords at the clipped ends, on the straight edge between the polygon's corners.
+            auto chordAt = [&](float y) {
+                if (y1 <= y0) return halfChord(y);
+                const float f = (y - y0) / (y1 - y0);
+                return c0 + (c1 - c0) * f;
+            };
+            const float h0 = chordAt(cy0);
+            const float h1 = chordAt(cy1);
+            auto clampX = [&](float x) { return std::clamp(x, left, right); };
+            quad(cy0, cy1, left, left, clampX(centre.x - h0), clampX(centre.x - h1));
+            quad(cy0, cy1, clampX(centre.x + h0), clampX(centre.x + h1), right, right);
+        }
+    }
+    if (!triangles.empty()) renderer.DrawTriangles(nullptr, triangles);
 }
 
 void Image::BindFields(Image& image, FieldVisitor& f) {

@@ -7,10 +7,14 @@
 // (1), Vertical from the bottom (0) or the top (1), Radial360 a pie slice from the bottom (0),
 // right (1), top (2) or left (3), clockwise or not. preserveAspect fits the sprite's shape inside
 // the rectangle (placed by the pivot). The Grey material draws the sprite in shades of grey
-// (for greyed-out controls).
+// (for greyed-out controls). The Spotlight material draws the rectangle in `color` (its sprite is
+// not drawn) except inside a circle: centre "_Center" (x, y in the canvas's local units) and
+// radius "_Slider" (canvas units) of its material values; the rectangle is drawn whole while the
+// radius is 0 or less. The hole is cut as geometry, so both back ends draw it the same.
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiMaterial.h"
 
 namespace engine {
 class FieldVisitor;
@@ -22,7 +26,7 @@ class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
-    enum class Material { None, Grey };
+    enum class Material { None, Grey, Spotlight };
 
     SpritePtr sprite;
     Type type = Type::Simple;
@@ -33,6 +37,9 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
     Material material = Material::None;
+    // The named values the material reads (see UiMaterial).
+    UiMaterial& materialValues() { return materialValues_; }
+    const UiMaterial& materialValues() const { return materialValues_; }
 
     // Sizes the rectangle to the sprite's pixel size (one canvas unit per sprite pixel).
     void SetNativeSize();
@@ -51,6 +58,11 @@ private:
     // The part of the local rectangle the whole sprite covers.
     Rect DrawRect() const;
     void DrawRadial(Renderer& renderer, const Texture& texture, Rect local, Rect source, Color color) const;
+    // The local rectangle less the Spotlight circle, in plain colour.
+    void DrawSpotlight(Renderer& renderer, Rect local, Color color) const;
+
+    // The values the material reads.
+    UiMaterial materialValues_;
 };
 
 }  // namespace engine::ui

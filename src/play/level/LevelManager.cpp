@@ -288,6 +288,7 @@ void LevelManager::ContinueTiming() {}
 
 void LevelManager::BindFields(LevelManager& manager, engine::FieldVisitor& fields) {
     manager.testCircle.Bind("testCircle", fields);
+    fields.Ref("UseMagnifier", manager.UseMagnifier);
 }
 
 void LevelManager::Register() {

@@ -41,6 +41,7 @@
 #include "play/level/LevelPopupView.h"
 #include "play/level/MapLevelBase.h"
 #include "play/level/TemplateRef.h"
+#include "play/props/UseMagnifier.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/AnalyticsEventsData.h"
 
@@ -62,8 +63,8 @@ class MapLevelMatch;
 class MapLevelEvents;
 class MapLevelChallenge;
 
-// Stands in for the scene components the manager's first two fields reference (the magnifier
-// circle and the match backdrop) until those components exist; nothing is of this type.
+// Stands in for the scene component of the match backdrop until it exists; nothing is of this
+// type.
 class PendingSceneComponent : public engine::Component {};
 
 class LevelManager : public MonoSingleton<LevelManager> {
@@ -75,8 +76,8 @@ public:
 
     // --- Fields (read and written by other code) ---
 
-    // The magnifier circle of the game scene (its component comes later; empty until then).
-    engine::Ref<PendingSceneComponent> UseMagnifier;
+    // The magnifier circle of the game scene.
+    engine::Ref<ph::UseMagnifier> UseMagnifier;
     // The match backdrop of the game scene (its component comes later; empty until then).
     engine::Ref<PendingSceneComponent> TreasureWhiteBackground;
     // The marker the events mode's debug display places on every item (set in the game scene).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -191,5 +192,56 @@ TEST_F(UiDrawTest, ViewLayersDrawBottomToTopAndTheCacheIsHidden) {
     Draw();
     EXPECT_EQ(At(5, 5), kRed);
 }
+
+}  // namespace
+
+namespace {
+
+struct SpotlightCase {
+    const char* name;
+    engine::Vector2 centre;  // canvas-local
+    float radius;
+    int x, y;  // a screen pixel
+    bool lit;  // inside the hole: the green below shows as it is
+};
+
+class SpotlightTest : public UiDrawTest, public ::testing::WithParamInterface<SpotlightCase> {};
+
+// Green under a black overlay at alpha 0.66 over the whole 200 x 200 canvas (canvas-local (0, 0) is
+// screen (100, 100)): outside the hole green x 0.34.
+TEST_P(SpotlightTest, TheOverlayIsDarkExceptInsideTheCircle) {
+    const SpotlightCase& c = GetParam();
+    ImageBox("Under", canvas, {0, 0}, {200, 200}, ToColor(kGreen));
+    // The overlay is a child of a moved box, so the canvas-local centre is not its own local one.
+    engine::RectTransform* holder = Box("Holder", canvas, {30, -20}, {200, 200});
+    auto* overlay = ImageBox("Overlay", holder, {-30, 20}, {200, 200}, {0, 0, 0, 0.66f});
+    overlay->sprite = engine::Sprite::Create(render_test::Solid(kRed, 8, 8));  // not drawn
+    overlay->material = engine::ui::Image::Material::Spotlight;
+    overlay->materialValues().SetVector("_Center", {c.centre.x, c.centre.y, 0, 0});
+    overlay->materialValues().SetFloat("_Slider", c.radius);
+    Draw();
+    const Color32 expected = c.lit ? kGreen : Color32{0, 87, 0, 255};
+    EXPECT_TRUE(Near(At(c.x, c.y), expected)) << c.name << ": " << int(At(c.x, c.y).g);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpotlightTest,
+    ::testing::Values(SpotlightCase{"centre", {40, 20}, 30, 140, 120, true},
+                      SpotlightCase{"just inside the rim above", {40, 20}, 30, 140, 147, true},
+                      SpotlightCase{"just outside the rim above", {40, 20}, 30, 140, 153, false},
+                      SpotlightCase{"inside at the side", {40, 20}, 30, 113, 120, true},
+                      SpotlightCase{"outside at the diagonal", {40, 20}, 30, 163, 143, false},
+                      SpotlightCase{"far away", {40, 20}, 30, 20, 20, false},
+                      SpotlightCase{"radius 0 covers all", {40, 20}, 0, 140, 120, false},
+                      SpotlightCase{"a circle past the edge, inside", {100, 0}, 30, 190, 100, true},
+                      SpotlightCase{"a circle past the edge, outside", {100, 0}, 30, 160, 100, false},
+                      SpotlightCase{"a circle wholly outside", {300, 0}, 30, 190, 100, false}),
+    [](const ::testing::TestParamInfo<SpotlightCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        }
+        return name;
+    });
 
 }  // namespace
