@@ -9,13 +9,10 @@ namespace ph {
 class MagnifiersProp : public PropBase {
 public:
     PropsType EPropsType() const override { return PropsType::Magnifier; }
-    void InitPropPanel() override { PropBase::InitPropPanel(); }
     // PlayerDataMgr's MagnifierCount is 0 or less.
     bool CheckPropCount() override;
     // MagnifierCount in decimal.
     void RefreshPropCount() override;
-    void SetDisablePropButton(bool isInteracbable) override { PropBase::SetDisablePropButton(isInteracbable); }
-    void RefreshPropPanel() override { PropBase::RefreshPropPanel(); }
 
     // Registers "MagnifiersProp" for object trees with PropBase's fields.
     static void Register();
@@ -24,13 +21,10 @@ public:
 class HourglassesProp : public PropBase {
 public:
     PropsType EPropsType() const override { return PropsType::Hourglasses; }
-    void InitPropPanel() override { PropBase::InitPropPanel(); }
     // PlayerDataMgr's TimerCount is 0 or less.
     bool CheckPropCount() override;
     // TimerCount in decimal.
     void RefreshPropCount() override;
-    void SetDisablePropButton(bool isInteracbable) override { PropBase::SetDisablePropButton(isInteracbable); }
-    void RefreshPropPanel() override { PropBase::RefreshPropPanel(); }
 
     // Registers "HourglassesProp" for object trees with PropBase's fields.
     static void Register();
