@@ -66,6 +66,7 @@
 #include "game/content/map/LevelData.h"
 #include "game/content/map/MapLevelData.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/feedback/AripartLine.h"
 #include "play/input/InteractionItem.h"
 
 // Heap allocations on this thread, counted by the replaced operator new (every form that is not
@@ -147,6 +148,7 @@ struct OceanWorld {
     OceanWorld() : player(runtime) {
         engine::RegisterEngineComponents();
         ph::Map::InteractionItem::Register();
+        ph::AripartLine::Register();  // the path walkers of the picture's scene
         engine::ArchiveSprites::Install();
         bench_support::ConsoleErrors errors;
 

@@ -31,6 +31,7 @@
 #include <string>
 
 #include "ConsoleErrors.h"
+#include "LevelWorld.h"
 
 #include "engine/EngineComponents.h"
 #include "engine/async/WorkerPool.h"
@@ -69,51 +70,30 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr const char* kMapID = "ocean";
 constexpr double kDelta = 1.0 / 60.0;
 constexpr auto kLoadTimeLimit = std::chrono::seconds(30);
 // The drag: pixels a frame, and frames before it turns back.
 constexpr float kDragStep = 24;
 constexpr int kDragLeg = 90;
 
-std::string PackagedPath(std::string_view kind) {
-    return ph::PackagePictureConfig::GetPackageAssetPath(kMapID, std::string(kind));
-}
-
 // A fresh world with the game scene's managers of level play and ocean loaded into it.
 struct OceanWorld {
     OceanWorld() : player(runtime) {
-        for (std::string_view kind : {ph::MapAsset::_mapAsset, ph::MapAsset::_adapterAsset, ph::MapAsset::_sceneAsset}) {
-            if (!fs::exists(PackagedPath(kind))) throw std::runtime_error("missing " + PackagedPath(kind));
-        }
+        bench_support::RequireOceanArchives();
         bench_support::ConsoleErrors errors;
         std::error_code ec;
         fs::remove_all(dataDir, ec);
         if (!engine::Application::SetPersistentDataPath(dataDir)) throw std::runtime_error("no data folder");
-        engine::RegisterEngineComponents();
-        ph::RegisterFrameworkComponents();
-        ph::Map::InteractionItem::Register();
-        engine::ArchiveSprites::Install();
         engine::Screen::SetSize(1080, 1920);
         input.Install(player, false);
         engine::EventSystem::Install(player);
         engine::TweenManager::Install(player);
-        engine::Scene* first = engine::SceneManager::GetActiveScene();
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Game"));
-        if (first != nullptr) engine::SceneManager::UnloadSceneAsync(first->name());
-        player.Step(kDelta);
-        engine::GameObject* root = engine::GameObject::Create("GameRoot");
-        levels = root->AddComponent<ph::Map::LevelManager>();
-        touch = root->AddComponent<ph::GameTouchManager>();
-        root->AddComponent<ph::EliminateManager>();
-        root->AddComponent<ph::EffecrManager>();
-        root->AddComponent<ph::MusicManager>();
-        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        camera = cameraObject->AddComponent<engine::Camera>();
-        touch->mainCamera = camera;
+        const bench_support::LevelRoot root = bench_support::MakeGameScene(player, kDelta);
+        levels = root.levels;
+        touch = root.touch;
+        camera = root.camera;
+        levels->gameObject()->AddComponent<ph::MusicManager>();
         touch->scaleSensitivity = 20;
 
         // The find-it HUD's template on the view canvas's level layer.
@@ -122,14 +102,8 @@ struct OceanWorld {
         if (!hud) throw std::runtime_error("no template Views/LevelView");
         engine::Instantiate(*hud, engine::ViewLayers::Build()->Root(engine::EViewLayer::LevelLayer));
 
-        auto level = std::make_shared<ph::Map::MapLevelFindIt>(
-            kMapID, PackagedPath(ph::MapAsset::_mapAsset), PackagedPath(ph::MapAsset::_adapterAsset),
-            PackagedPath(ph::MapAsset::_sceneAsset), PackagedPath(ph::MapAsset::_treasurePosAsset), true, true, true,
-            true);
-        bool done = false;
-        const Clock::time_point start = Clock::now();
-        levels->LoadLevel(level, [&done] { done = true; }, [&done] { done = true; });
-        while (!done && Clock::now() - start < kLoadTimeLimit) player.Step(kDelta);
+        auto level = bench_support::PackagedOcean();
+        const bool done = bench_support::LoadToEnd(player, *levels, level, kDelta, kLoadTimeLimit);
         errors.ThrowIfAny();
         if (!done || levels->currentMapBase != level || !touch->isTouch) throw std::runtime_error("ocean did not load");
         // A few frames for the culling and the animators to settle.

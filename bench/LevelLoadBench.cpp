@@ -27,35 +27,23 @@
 #include <vector>
 
 #include "ConsoleErrors.h"
+#include "LevelWorld.h"
 
-#include "engine/EngineComponents.h"
 #include "engine/async/WorkerPool.h"
-#include "engine/content/ArchiveSprites.h"
 #include "engine/content/ZipReader.h"
 #include "engine/loop/Player.h"
-#include "engine/objects/GameObject.h"
 #include "engine/objects/Runtime.h"
-#include "engine/render/Camera.h"
 #include "engine/render/PngDecoder.h"
 #include "engine/render/SpriteResolver.h"
-#include "engine/scenes/SceneManager.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/assets/AssetBundleMgr.h"
 #include "game/content/MapAsset.h"
-#include "game/content/PackagePictureConfig.h"
-#include "play/feedback/EffecrManager.h"
-#include "play/feedback/EliminateManager.h"
-#include "play/input/GameTouchManager.h"
-#include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
-#include "play/modes/MapLevelFindIt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kMapID = "ocean";
 constexpr double kDelta = 1.0 / 60.0;
 constexpr auto kLoadTimeLimit = std::chrono::seconds(30);
 
@@ -66,10 +54,6 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-std::string PackagedPath(std::string_view kind) {
-    return ph::PackagePictureConfig::GetPackageAssetPath(kMapID, std::string(kind));
 }
 
 // The tile PNGs of the map archive, as stored.
@@ -97,27 +81,9 @@ Clock::duration DecodeSerially(const std::vector<std::string>& tiles) {
     return Clock::now() - start;
 }
 
-// A fresh world whose only scene is "Game", holding the managers of level play on one root and a
-// main camera, as the game scene does.
+// A fresh world whose only scene is "Game", holding the managers of level play.
 struct GameWorld {
-    GameWorld() : player(runtime) {
-        engine::RegisterEngineComponents();
-        ph::RegisterFrameworkComponents();
-        ph::Map::InteractionItem::Register();
-        engine::ArchiveSprites::Install();
-        engine::Scene* first = engine::SceneManager::GetActiveScene();
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Game"));
-        if (first != nullptr) engine::SceneManager::UnloadSceneAsync(first->name());
-        player.Step(kDelta);
-        engine::GameObject* root = engine::GameObject::Create("GameRoot");
-        levels = root->AddComponent<ph::Map::LevelManager>();
-        auto* touch = root->AddComponent<ph::GameTouchManager>();
-        root->AddComponent<ph::EliminateManager>();
-        root->AddComponent<ph::EffecrManager>();
-        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        touch->mainCamera = cameraObject->AddComponent<engine::Camera>();
-    }
+    GameWorld() : player(runtime) { levels = bench_support::MakeGameScene(player, kDelta).levels; }
     ~GameWorld() {
         engine::WorkerPool::WaitIdle();
         ph::AssetBundleMgr::UnloadAllAssetBundles();
@@ -138,19 +104,11 @@ struct Figures {
 
 Figures LoadOnce() {
     GameWorld world;
-    auto level = std::make_shared<ph::Map::MapLevelFindIt>(
-        kMapID, PackagedPath(ph::MapAsset::_mapAsset), PackagedPath(ph::MapAsset::_adapterAsset),
-        PackagedPath(ph::MapAsset::_sceneAsset), PackagedPath(ph::MapAsset::_treasurePosAsset), true, true, true,
-        true);
+    auto level = bench_support::PackagedOcean();
     bench_support::ConsoleErrors errors;
-    bool done = false;
     Figures f;
     const Clock::time_point start = Clock::now();
-    world.levels->LoadLevel(level, [&done] { done = true; }, [&done] { done = true; });
-    while (!done && Clock::now() - start < kLoadTimeLimit) {
-        world.player.Step(kDelta);
-        ++f.frames;
-    }
+    const bool done = bench_support::LoadToEnd(world.player, *world.levels, level, kDelta, kLoadTimeLimit, &f.frames);
     f.loadMs = Ms(Clock::now() - start);
     errors.ThrowIfAny();
     if (!done) throw std::runtime_error("the load of ocean did not end in 30 seconds");
@@ -161,10 +119,8 @@ Figures LoadOnce() {
 void BM_LevelLoadOcean(benchmark::State& state) {
     std::vector<std::string> tiles;
     try {
-        for (const char* kind : {"MapAsset", "AdapterAsset", "SceneAsset"}) {
-            if (!fs::exists(PackagedPath(kind))) throw std::runtime_error("missing " + PackagedPath(kind));
-        }
-        tiles = ReadTiles(PackagedPath(ph::MapAsset::_mapAsset));
+        bench_support::RequireOceanArchives();
+        tiles = ReadTiles(bench_support::PackagedOceanPath(ph::MapAsset::_mapAsset));
         if (tiles.size() != 16) throw std::runtime_error("the map archive holds " + std::to_string(tiles.size()) + " PNGs, not 16");
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());

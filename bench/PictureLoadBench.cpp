@@ -103,6 +103,7 @@
 #include "framework/assets/AssetBundleMgr.h"
 #include "game/content/PackagePictureConfig.h"
 #include "game/content/map/LevelData.h"
+#include "play/feedback/AripartLine.h"
 #include "play/input/InteractionItem.h"
 
 namespace {
@@ -199,6 +200,7 @@ struct World {
     World() : player(runtime) {
         engine::RegisterEngineComponents();
         ph::Map::InteractionItem::Register();
+        ph::AripartLine::Register();  // the path walkers of the picture's scene
         engine::ArchiveSprites::Install();
         renderer = engine::OffscreenRenderer::Create({kScreenW, kScreenH});
         if (!renderer) throw std::runtime_error("cannot make an off-screen renderer");
