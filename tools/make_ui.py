@@ -10,6 +10,9 @@ interpreter:
                                              # --out; exits 1 naming each file that differs
     python3 tools/make_ui.py panel bar_fill  # only these pieces
 
+The shapes and the pieces of the level screens live here; each further area of the game draws its
+pieces in its own module of tools/ui_art/ (a PIECES dict, shapes from `from make_ui import *`).
+
 Shapes are signed distance functions in pixel coordinates (origin top-left, y down), painted back
 to front. A pixel near the edge of a hard shape is sampled 4 x 4; every other pixel is decided at
 its centre, which gives the same result, since no shape's distance changes faster than the point
@@ -781,6 +784,23 @@ PIECES = {
 }
 
 
+def load_area_pieces(folder):
+    """Adds the pieces of every module in tools/ui_art/ (each defines its own PIECES dict and draws
+    with this file's shapes through `from make_ui import *`); a name drawn twice is an error."""
+    import importlib
+    tools = os.path.dirname(folder)
+    if tools not in sys.path:
+        sys.path.insert(0, tools)
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".py") or file.startswith("_"):
+            continue
+        module = importlib.import_module("ui_art." + file[:-3])
+        for name, piece in module.PIECES.items():
+            if name in PIECES:
+                raise SystemExit("piece drawn twice: %s (tools/ui_art/%s)" % (name, file))
+            PIECES[name] = piece
+
+
 def draw(name):
     width, height, channels, layers = PIECES[name]()
     return png_bytes(width, height, render(width, height, layers, channels), channels)
@@ -788,6 +808,7 @@ def draw(name):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    load_area_pieces(os.path.join(here, "ui_art"))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(here, "..", "content", "resources", "UI"))
     parser.add_argument("--check", action="store_true", help="compare with the files in --out, write nothing")
@@ -801,9 +822,12 @@ def main():
     differing = []
     if not args.check:
         os.makedirs(args.out, exist_ok=True)
-    for name in names:
+    # Pieces are drawn side by side (each is pure); the results are taken in order.
+    from concurrent.futures import ProcessPoolExecutor
+    with ProcessPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        drawn = list(pool.map(draw, names))
+    for name, data in zip(names, drawn):
         path = os.path.normpath(os.path.join(args.out, name + ".png"))
-        data = draw(name)
         if args.check:
             try:
                 with open(path, "rb") as f:

@@ -1,0 +1,1 @@
+"""Pieces of interface art by area of the game; tools/make_ui.py draws them with its own."""
