@@ -1,5 +1,5 @@
 """The props' interface art: the prop buttons of the HUDs and popups, their badges, the reward
-widgets' plate and glow, and the magnifier circle shown over a hinted item in the picture.
+widgets' glow, and the magnifier circle shown over a hinted item in the picture.
 
 The buttons are plates only: the prop's icon ("Props/hint", "Props/hourglass") is an image of its
 own on top, loaded by the button at run time."""
@@ -73,16 +73,6 @@ def reward_glow():
     ]
 
 
-def reward_count_plate():
-    """The plate behind a reward's "x{0}" count, 120 x 52: a dark rounded pill with a light line."""
-    w, h = 120, 52
-    body = box(3, 3, w - 3, h - 3, (h - 6) / 2)
-    return w, h, 4, [
-        Layer(grow(body, 2), (255, 255, 255, 150)),
-        Layer(body, (58, 46, 44, 225)),
-    ]
-
-
 def magnifier_circle():
     """The magnifier circle over a hinted item, 300 x 300 (3 units wide in the picture at 100
     pixels a unit): a bright ring with a dark line on both sides, a soft warm halo outside it and
@@ -105,6 +95,5 @@ PIECES = {
     "prop_plus_badge": prop_plus_badge,
     "prop_count_badge": prop_count_badge,
     "reward_glow": reward_glow,
-    "reward_count_plate": reward_count_plate,
     "magnifier_circle": magnifier_circle,
 }
