@@ -93,4 +93,32 @@ void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, boo
                         std::to_string(Milliseconds(time))}});
 }
 
+void Analytics::NoviceGuidance_tutorial_begin() {
+    Calls().push_back({"NoviceGuidance_tutorial_begin", {"tutorial_begin"}});
+}
+
+void Analytics::NoviceGuidance_tutorial_1_next_clk() {
+    Calls().push_back({"NoviceGuidance_tutorial_1_next_clk", {"tutorial_1_next_clk"}});
+}
+
+void Analytics::NoviceGuidance_tutorial_2_imp() {
+    Calls().push_back({"NoviceGuidance_tutorial_2_imp", {"tutorial_2_imp"}});
+}
+
+void Analytics::NoviceGuidance_tutorial_2_next_clk() {
+    Calls().push_back({"NoviceGuidance_tutorial_2_next_clk", {"tutorial_2_next_clk"}});
+}
+
+void Analytics::NoviceGuidance_tutorial_3_imp() {
+    Calls().push_back({"NoviceGuidance_tutorial_3_imp", {"tutorial_3_imp"}});
+}
+
+void Analytics::NoviceGuidance_tutorial_3_next_clk() {
+    Calls().push_back({"NoviceGuidance_tutorial_3_next_clk", {"tutorial_3_next_clk"}});
+}
+
+void Analytics::NoviceGuidance_tutorial_complete() {
+    Calls().push_back({"NoviceGuidance_tutorial_complete", {"tutorial_complete"}});
+}
+
 }  // namespace ph

@@ -54,6 +54,17 @@ public:
     // "level_end": map id, level kind (its number), level number, "success" or "exit", and the
     // level time in whole milliseconds.
     static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
+
+    // The first-level guide's steps, each recorded under its own name with the event's name as its
+    // one argument: "tutorial_begin", "tutorial_1_next_clk", "tutorial_2_imp",
+    // "tutorial_2_next_clk", "tutorial_3_imp", "tutorial_3_next_clk", "tutorial_complete".
+    static void NoviceGuidance_tutorial_begin();
+    static void NoviceGuidance_tutorial_1_next_clk();
+    static void NoviceGuidance_tutorial_2_imp();
+    static void NoviceGuidance_tutorial_2_next_clk();
+    static void NoviceGuidance_tutorial_3_imp();
+    static void NoviceGuidance_tutorial_3_next_clk();
+    static void NoviceGuidance_tutorial_complete();
 };
 
 }  // namespace ph
