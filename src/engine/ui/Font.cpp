@@ -20,6 +20,8 @@ constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/dejavu";
 struct FontCache {
     std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
     std::set<std::pair<std::string, int>> failed;
+    // Regular faces opened a second time with synthetic bold, by the regular name and size.
+    std::map<std::pair<std::string, int>, std::shared_ptr<Font>> synthesized;
 };
 
 bool UsableName(std::string_view name) {
@@ -62,6 +64,25 @@ std::shared_ptr<Font> Font::Get(std::string_view name, int pixelSize) {
     if (font == nullptr) return fail(TTF_GetError());
     auto made = std::make_shared<Font>(Key{}, library, font, std::string(name), pixelSize);
     cache.fonts.emplace(key, made);
+    return made;
+}
+
+std::shared_ptr<Font> Font::GetBold(std::string_view name, int pixelSize) {
+    const std::string boldName = std::string(name) + "-Bold";
+    if (UsableName(name) && !PathOf(boldName).empty()) return Get(boldName, pixelSize);
+    // Without a bold file: the regular face's own handle must stay regular, so a second one.
+    std::shared_ptr<Font> regular = Get(name, pixelSize);
+    if (!regular) return nullptr;
+    FontCache& cache = Runtime::Current().ModuleState<FontCache>();
+    const auto key = std::make_pair(std::string(name), pixelSize);
+    if (auto it = cache.synthesized.find(key); it != cache.synthesized.end()) return it->second;
+    TtfLibrary library;
+    TTF_Font* font = TTF_OpenFont(PathOf(name).c_str(), pixelSize);
+    if (font == nullptr) return regular;
+    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    auto made = std::make_shared<Font>(Key{}, library, font, std::string(name), pixelSize);
+    made->syntheticBold_ = true;
+    cache.synthesized.emplace(key, made);
     return made;
 }
 

@@ -46,13 +46,15 @@ std::optional<Color> ParseColor(std::string_view value) {
 std::vector<RichText::Span> RichText::Parse(std::string_view text, Color base) {
     std::vector<Span> spans;
     std::vector<Color> stack{base};
+    // How many bold tags are open.
+    int bold = 0;
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        if (!spans.empty() && spans.back().color == stack.back()) {
+        if (!spans.empty() && spans.back().color == stack.back() && spans.back().bold == (bold > 0)) {
             spans.back().text += current;
         } else {
-            spans.push_back({current, stack.back()});
+            spans.push_back({current, stack.back(), bold > 0});
         }
         current.clear();
     };
@@ -72,6 +74,11 @@ std::vector<RichText::Span> RichText::Parse(std::string_view text, Color base) {
                 } else if (tag == "/color" && stack.size() > 1) {
                     flush();
                     stack.pop_back();
+                    i = close + 1;
+                    continue;
+                } else if (tag == "b" || (tag == "/b" && bold > 0)) {
+                    flush();
+                    bold += tag == "b" ? 1 : -1;
                     i = close + 1;
                     continue;
                 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/FieldVisitor.h"
@@ -37,7 +38,9 @@ const TextLayout::Block* Text::BlockFor(const Inputs& in) const {
     const std::string logical = in.prepared ? RightToLeftText::RestoreLogical(in.text) : in.text;
     const std::vector<RichText::Span> spans =
         in.rich ? RichText::Parse(logical, in.color) : std::vector<RichText::Span>{{logical, in.color}};
-    slot.block = TextLayout::Layout(*slot.font, spans, in.wrapWidth, in.lineSpacing);
+    const bool anyBold = std::any_of(spans.begin(), spans.end(), [](const RichText::Span& s) { return s.bold; });
+    slot.bold = anyBold ? Font::GetBold(in.font, in.fontSize) : nullptr;
+    slot.block = TextLayout::Layout(*slot.font, spans, in.wrapWidth, in.lineSpacing, slot.bold.get());
     return &slot.block;
 }
 
@@ -72,9 +75,8 @@ void Text::OnDraw(Renderer& renderer, Color effects) const {
     if (lines == 0) return;
     const float hf = HorizontalFraction(alignment);
     if (!texture_ || !(textureInputs_ == in) || textureLines_ != lines || textureFraction_ != hf) {
-        texture_ = Texture::FromImage(
-            TextLayout::Rasterize(*(in.wrapWidth > 0 ? wrapped_ : unwrapped_).font, *block, lines, hf),
-            "text");
+        const Cached& slot = in.wrapWidth > 0 ? wrapped_ : unwrapped_;
+        texture_ = Texture::FromImage(TextLayout::Rasterize(*slot.font, *block, lines, hf, slot.bold.get()), "text");
         textureInputs_ = in;
         textureLines_ = lines;
         textureFraction_ = hf;

@@ -1,8 +1,9 @@
 #pragma once
 // A text drawn with SDL_ttf in its RectTransform's rectangle.
 //
-// - `text` may carry colour tags ("<color=#FF0000>3</color> left", see RichText.h) when
-//   supportRichText is on; tags take no room.
+// - `text` may carry colour and bold tags ("<color=#FF0000>3</color> <b>left</b>", see
+//   RichText.h) when supportRichText is on; tags take no room. Bold is the font's bold face (see
+//   Font::GetBold).
 // - Lines break at "\n" and, with horizontalOverflow Wrap, between words at the rectangle's width.
 //   verticalOverflow Truncate drops the lines that do not fit the rectangle's height.
 // - alignment places the block of lines in the rectangle and each line within the block.
@@ -79,6 +80,8 @@ private:
     struct Cached {
         Inputs inputs;
         std::shared_ptr<Font> font;
+        // The bold face, when a span is bold.
+        std::shared_ptr<Font> bold;
         TextLayout::Block block;
         bool valid = false;
     };

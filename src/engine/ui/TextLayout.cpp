@@ -56,8 +56,13 @@ void Prepare(Font& font, std::string_view text, bool rightToLeft) {
     TTF_SetFontScriptName(font.handle(), script);
 }
 
+// The face a run is measured and drawn with.
+Font& FaceOf(Font& regular, Font* bold, bool boldRun) {
+    return boldRun && bold != nullptr ? *bold : regular;
+}
+
 // One line of characters (reading order) in runs, left to right as shown.
-TextLayout::Line BuildLine(Font& font, const std::vector<RichText::Span>& spans,
+TextLayout::Line BuildLine(Font& font, Font* bold, const std::vector<RichText::Span>& spans,
                            const std::vector<Char>& chars, std::size_t begin, std::size_t end,
                            bool rtlParagraph) {
     const Direction paragraph = rtlParagraph ? Direction::Right : Direction::Left;
@@ -83,14 +88,15 @@ TextLayout::Line BuildLine(Font& font, const std::vector<RichText::Span>& spans,
         }
         resolved[i - begin] = d;
     }
-    // Runs of one colour and direction, in reading order, grouped by direction.
+    // Runs of one colour, weight and direction, in reading order, grouped by direction.
     std::vector<std::vector<TextLayout::Run>> groups;
     for (std::size_t i = begin; i < end; ++i) {
         const bool rtl = resolved[i - begin] == Direction::Right;
+        const RichText::Span& span = spans[chars[i].span];
         if (groups.empty() || groups.back().back().rightToLeft != rtl) {
-            groups.push_back({TextLayout::Run{"", spans[chars[i].span].color, rtl, 0}});
-        } else if (!(groups.back().back().color == spans[chars[i].span].color)) {
-            groups.back().push_back({"", spans[chars[i].span].color, rtl, 0});
+            groups.push_back({TextLayout::Run{"", span.color, rtl, 0, span.bold}});
+        } else if (!(groups.back().back().color == span.color) || groups.back().back().bold != span.bold) {
+            groups.back().push_back({"", span.color, rtl, 0, span.bold});
         }
         groups.back().back().text.append(chars[i].bytes);
     }
@@ -99,7 +105,7 @@ TextLayout::Line BuildLine(Font& font, const std::vector<RichText::Span>& spans,
     for (auto& group : groups) {
         if (group.front().rightToLeft) std::reverse(group.begin(), group.end());
         for (auto& run : group) {
-            run.width = TextLayout::Measure(font, run.text, run.rightToLeft);
+            run.width = TextLayout::Measure(FaceOf(font, bold, run.bold), run.text, run.rightToLeft);
             line.width += run.width;
             line.runs.push_back(std::move(run));
         }
@@ -149,7 +155,7 @@ int TextLayout::Measure(Font& font, std::string_view text, bool rightToLeft) {
 }
 
 TextLayout::Block TextLayout::Layout(Font& font, const std::vector<RichText::Span>& spans, float wrapWidth,
-                                     float lineSpacing) {
+                                     float lineSpacing, Font* bold) {
     Block block;
     block.lineStep = static_cast<float>(font.lineSkip()) * lineSpacing;
     block.glyphHeight = font.height();
@@ -161,7 +167,7 @@ TextLayout::Block TextLayout::Layout(Font& font, const std::vector<RichText::Spa
         }
     }
     auto addLine = [&](std::size_t b, std::size_t e, bool rtl) {
-        block.lines.push_back(BuildLine(font, spans, chars, b, e, rtl));
+        block.lines.push_back(BuildLine(font, bold, spans, chars, b, e, rtl));
         block.width = std::max(block.width, block.lines.back().width);
     };
     std::size_t start = 0;
@@ -178,7 +184,7 @@ TextLayout::Block TextLayout::Layout(Font& font, const std::vector<RichText::Spa
         }
         auto width = [&](std::size_t b, std::size_t e) {
             while (e > b && chars[e - 1].space) --e;
-            return static_cast<float>(BuildLine(font, spans, chars, b, e, rtl).width);
+            return static_cast<float>(BuildLine(font, bold, spans, chars, b, e, rtl).width);
         };
         if (wrapWidth <= 0) {
             addLine(start, end, rtl);
@@ -214,7 +220,8 @@ TextLayout::Block TextLayout::Layout(Font& font, const std::vector<RichText::Spa
     return block;
 }
 
-Image TextLayout::Rasterize(Font& font, const Block& block, std::size_t lineCount, float horizontalFraction) {
+Image TextLayout::Rasterize(Font& font, const Block& block, std::size_t lineCount, float horizontalFraction,
+                            Font* bold) {
     lineCount = std::min(lineCount, block.lines.size());
     const int height = static_cast<int>(std::ceil(block.HeightOf(lineCount)));
     Image image(std::max(block.width, 1), std::max(height, 1));
@@ -224,12 +231,13 @@ Image TextLayout::Rasterize(Font& font, const Block& block, std::size_t lineCoun
         const int y = static_cast<int>(std::lround(block.lineStep * static_cast<float>(i)));
         for (const Run& run : line.runs) {
             if (!run.text.empty()) {
-                Prepare(font, run.text, run.rightToLeft);
+                Font& face = FaceOf(font, bold, run.bold);
+                Prepare(face, run.text, run.rightToLeft);
                 auto byte = [](float v) {
                     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
                 };
                 const SDL_Color fg{byte(run.color.r), byte(run.color.g), byte(run.color.b), 255};
-                SurfaceHandle drawn(TTF_RenderUTF8_Blended(font.handle(), run.text.c_str(), fg));
+                SurfaceHandle drawn(TTF_RenderUTF8_Blended(face.handle(), run.text.c_str(), fg));
                 if (drawn)
                     Composite(image, Image::FromSurface(*drawn), static_cast<int>(std::lround(x)), y,
                               run.color.a);

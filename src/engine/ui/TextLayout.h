@@ -1,6 +1,7 @@
 #pragma once
 // Lays a text out in lines and draws it into a picture, for Text. The text comes in reading order
-// (as spans of one colour); each line is cut into runs of one colour and one direction, and the
+// (as spans of one colour and weight); each line is cut into runs of one colour, weight and
+// direction, bold runs measured and drawn with the bold face when one is given, and the
 // runs are put in the order they show from left to right: a paragraph that starts with a
 // right-to-left letter (Arabic, Hebrew) reads from the right, its numbers and Latin words still
 // left to right. SDL_ttf shapes each run with HarfBuzz in its direction and script, so Arabic
@@ -25,6 +26,8 @@ public:
         Color color;
         bool rightToLeft = false;
         int width = 0;
+        // Drawn with the bold face.
+        bool bold = false;
     };
     struct Line {
         // Left to right as shown.
@@ -45,12 +48,15 @@ public:
     };
 
     // Lines break at "\n" and, when wrapWidth > 0, between words (inside a word longer than the
-    // width); spaces at the end of a wrapped line are dropped.
+    // width); spaces at the end of a wrapped line are dropped. Bold spans use `bold` (the regular
+    // face when null); the line height is the regular face's.
     static Block Layout(Font& font, const std::vector<RichText::Span>& spans, float wrapWidth,
-                        float lineSpacing);
+                        float lineSpacing, Font* bold = nullptr);
     // The first `lineCount` lines drawn into a picture of block.width x the height of those lines,
-    // each line placed at `horizontalFraction` of the free width (0 left, 0.5 centre, 1 right).
-    static Image Rasterize(Font& font, const Block& block, std::size_t lineCount, float horizontalFraction);
+    // each line placed at `horizontalFraction` of the free width (0 left, 0.5 centre, 1 right);
+    // `bold` as for Layout.
+    static Image Rasterize(Font& font, const Block& block, std::size_t lineCount, float horizontalFraction,
+                           Font* bold = nullptr);
     // The width of one run in pixels.
     static int Measure(Font& font, std::string_view text, bool rightToLeft);
 };

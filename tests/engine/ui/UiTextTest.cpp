@@ -38,7 +38,7 @@ TEST(RichTextTest, ColourTagsCutTheTextIntoSpans) {
         // Not tags: kept as text.
         {"</color>x", {{"</color>x", base}}},
         {"<color=#12>x</color>", {{"<color=#12>x</color>", base}}},
-        {"<b>bold</b> 1 < 2", {{"<b>bold</b> 1 < 2", base}}},
+        {"<i>slant</i> 1 < 2", {{"<i>slant</i> 1 < 2", base}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
