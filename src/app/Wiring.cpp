@@ -28,6 +28,7 @@
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelEndBackView.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 #include "services/ads/ADLoadingView.h"
@@ -58,6 +59,8 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
     LevelEndBackView::Register();
     ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
