@@ -17,6 +17,8 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/feedback/OutLivesView.h"
+#include "play/feedback/StarTableScreen.h"
 #include "play/hud/LevelView.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
@@ -61,6 +63,9 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     ADLoadingView::Register();
     // The level-complete popup.
     NewPictureView::Register();
+    // The lives: the HUD's star row and the out-of-lives popup.
+    StarTableScreen::Register();
+    OutLivesView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
