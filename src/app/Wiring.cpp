@@ -34,6 +34,11 @@
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 #include "services/ads/ADLoadingView.h"
+#include "screens/home/NewUserGuideView.h"
+#include "screens/settings/RateView.h"
+#include "screens/settings/SettingView.h"
+#include "screens/store/ItemStoreView.h"
+#include "screens/store/LevelStoreView.h"
 
 namespace ph::app {
 
@@ -66,6 +71,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     // The lives: the HUD's star row and the out-of-lives popup.
     StarTableScreen::Register();
     OutLivesView::Register();
+    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
+    // settings panel and the first-level guide.
+    RateView::Register();
+    ItemStoreView::Register();
+    LevelStoreView::Register();
+    SettingView::Register();
+    NewUserGuideView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
