@@ -17,6 +17,8 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/feedback/OutLivesView.h"
+#include "play/feedback/StarTableScreen.h"
 #include "play/hud/LevelView.h"
 #include "play/hud/NewAreaUnlockView.h"
 #include "play/props/PropButtons.h"
@@ -27,9 +29,12 @@
 #include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelEndBackView.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "services/ads/ADLoadingView.h"
 #include "screens/home/NewUserGuideView.h"
 #include "screens/settings/RateView.h"
 #include "screens/settings/SettingView.h"
@@ -59,6 +64,14 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    LevelEndBackView::Register();
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
+    // The lives: the HUD's star row and the out-of-lives popup.
+    StarTableScreen::Register();
+    OutLivesView::Register();
     // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
     // settings panel and the first-level guide.
     RateView::Register();

@@ -145,4 +145,15 @@ void Analytics::FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::str
     Calls().push_back({"FirstLevel_3rd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
 }
 
+void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
+
+void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }
+
+void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock) {
+    Calls().push_back(
+        {"NewPictureUnlockImp", {std::to_string(static_cast<int>(levelType)), mapID, isUnlock ? "true" : "false"}});
+}
+
+void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
+
 }  // namespace ph

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
 #include "services/analytics/EAnalyticsLevelType.h"
 
@@ -76,6 +77,16 @@ public:
     static void FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
     static void FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
     static void FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+
+    // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
+    // ("OutLivesImp"), with the current map id.
+    static void OutLivesClk(const std::string& mapID);
+    static void OutLivesImp(const std::string& mapID);
+
+    // The level-complete popup went on ("NewPictureUnlockImp": level type as its number, map id,
+    // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
+    static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
+    static void NewPictureUnlockClk(const std::string& mapID);
 };
 
 }  // namespace ph
