@@ -29,6 +29,10 @@
 #include "play/level/LevelManager.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
 
 namespace ph::app {
 
@@ -53,6 +57,11 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
+    CoinLabelView::Register();
+    MulSliderWidget::Register();
+    ProductCategoryView::Register();
+    CoinProductItem::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
