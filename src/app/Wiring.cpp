@@ -29,6 +29,7 @@
 #include "play/level/LevelManager.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/home/HomePopups.h"
 #include "screens/store/CoinLabelView.h"
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
@@ -57,6 +58,8 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    // The home popups the queue offers.
+    RegisterHomePopups();
     // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
     CoinLabelView::Register();
     MulSliderWidget::Register();
