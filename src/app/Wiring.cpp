@@ -40,6 +40,11 @@
 #include "screens/settings/SettingView.h"
 #include "screens/store/ItemStoreView.h"
 #include "screens/store/LevelStoreView.h"
+#include "screens/home/HomePopups.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
 
 namespace ph::app {
 
@@ -79,6 +84,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     LevelStoreView::Register();
     SettingView::Register();
     NewUserGuideView::Register();
+    // The home popups the queue offers.
+    RegisterHomePopups();
+    // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
+    CoinLabelView::Register();
+    MulSliderWidget::Register();
+    ProductCategoryView::Register();
+    CoinProductItem::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
