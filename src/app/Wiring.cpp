@@ -29,6 +29,7 @@
 #include "play/level/LevelManager.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/levels/NoWifiPopupView.h"
 
 namespace ph::app {
 
@@ -53,6 +54,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    NoWifiPopupView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

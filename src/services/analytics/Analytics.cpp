@@ -73,4 +73,16 @@ const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls();
 
 void Analytics::ClearRecordedCalls() { Calls().clear(); }
 
+void Analytics::NoWifiPopupImp(ELevelType levelType, const std::string& levelID) {
+    Calls().push_back({"NoWifiPopupImp", {ToString(levelType), levelID}});
+}
+
+void Analytics::DownloadingPopupImp(ELevelType levelType, const std::string& levelID) {
+    Calls().push_back({"DownloadingPopupImp", {ToString(levelType), levelID}});
+}
+
+void Analytics::SelectContent(ELevelType levelType, const std::string& mapID) {
+    Calls().push_back({"SelectContent", {ToString(levelType), mapID}});
+}
+
 }  // namespace ph

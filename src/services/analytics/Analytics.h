@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
 
 namespace ph {
@@ -41,6 +42,13 @@ public:
 
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
+
+    // The no-network popup was shown for a level: its level type's name ("Find_It") and level id.
+    static void NoWifiPopupImp(ELevelType levelType, const std::string& levelID);
+    // The download popup was shown for a level: its level type's name and level id.
+    static void DownloadingPopupImp(ELevelType levelType, const std::string& levelID);
+    // A level card opened its level: the level type's name and the map id.
+    static void SelectContent(ELevelType levelType, const std::string& mapID);
 };
 
 }  // namespace ph
