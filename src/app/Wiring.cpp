@@ -29,6 +29,7 @@
 #include "play/level/LevelManager.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/levels/LevelGalleryViewFragmentChild.h"
 #include "screens/levels/NoWifiPopupView.h"
 
 namespace ph::app {
@@ -55,6 +56,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
     NoWifiPopupView::Register();
+    LevelGalleryViewFragmentChild::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
