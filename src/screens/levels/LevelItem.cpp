@@ -263,7 +263,8 @@ void LevelItem::OnLanguageChange(const EventChangeLanguage& /*e*/) {
 
 void LevelItem::TryOpenLevel() {
     if (!isInit || !mapAsset) return;
-    if (thumbnailFailed_) RetryThumbnail();
+    // Offline a tap queues nothing, the thumbnail neither.
+    if (thumbnailFailed_ && !NetworkUtil::IsNoNet()) RetryThumbnail();
     // The lock is the card's own rule, also before the thumbnail came.
     RefreshItemText();
     if (!IsLevelUnlocked()) return;

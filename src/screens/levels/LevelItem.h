@@ -79,7 +79,8 @@ public:
     // The lock, and the background download of an unlocked level's files.
     void RefreshItemShowByState();
     void OnLanguageChange(const EventChangeLanguage& e);
-    // The card's tap.
+    // The card's tap: online, a failed thumbnail is fetched again first; then nothing for a locked
+    // level, else it opens, or shows the no-network or the download popup.
     void TryOpenLevel();
     // Opens the bound level when its files are stored.
     void Open();
