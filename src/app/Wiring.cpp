@@ -45,6 +45,8 @@
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
 #include "screens/store/ProductCategoryView.h"
+#include "screens/levels/LevelGalleryViewFragmentChild.h"
+#include "screens/levels/NoWifiPopupView.h"
 
 namespace ph::app {
 
@@ -91,6 +93,8 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MulSliderWidget::Register();
     ProductCategoryView::Register();
     CoinProductItem::Register();
+    NoWifiPopupView::Register();
+    LevelGalleryViewFragmentChild::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

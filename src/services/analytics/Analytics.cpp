@@ -187,6 +187,17 @@ std::string Analytics::GetAnalyticsLevelType(GameType type) {
         case GameType::Events: return "daily_events";
         default: return "none";
     }
+
+void Analytics::NoWifiPopupImp(ELevelType levelType, const std::string& levelID) {
+    Calls().push_back({"NoWifiPopupImp", {ToString(levelType), levelID}});
+}
+
+void Analytics::DownloadingPopupImp(ELevelType levelType, const std::string& levelID) {
+    Calls().push_back({"DownloadingPopupImp", {ToString(levelType), levelID}});
+}
+
+void Analytics::SelectContent(ELevelType levelType, const std::string& mapID) {
+    Calls().push_back({"SelectContent", {ToString(levelType), mapID}});
 }
 
 }  // namespace ph

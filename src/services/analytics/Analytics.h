@@ -102,6 +102,13 @@ public:
                                const std::string& levelID, const std::string& productId);
     // The analytics name of a level kind: "main", "match", "daily_events", "none" for the others.
     static std::string GetAnalyticsLevelType(GameType type);
+
+    // The no-network popup was shown for a level: its level type's name ("Find_It") and level id.
+    static void NoWifiPopupImp(ELevelType levelType, const std::string& levelID);
+    // The download popup was shown for a level: its level type's name and level id.
+    static void DownloadingPopupImp(ELevelType levelType, const std::string& levelID);
+    // A level card opened its level: the level type's name and the map id.
+    static void SelectContent(ELevelType levelType, const std::string& mapID);
 };
 
 }  // namespace ph
