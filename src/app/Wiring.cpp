@@ -18,6 +18,7 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
+#include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -48,6 +49,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MagnifiersProp::Register();
     HourglassesProp::Register();
     UseMagnifier::Register();
+    TreasureWhiteBackground::Register();
     RewardControl::Register();
     PropsItemWidget::Register();
     PropsTrailWidget::Register();

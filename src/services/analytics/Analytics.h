@@ -41,6 +41,22 @@ public:
 
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
+
+    // The user property of the levels played (PlayerData::PlayedLevelCount as text).
+    static constexpr const char* PropertyPlay = "b_play";
+    // "treasure_find": level kind (its number), map id and the kind found.
+    static void TreasureFind(GameType type, const std::string& mapID, const std::string& name);
+    // "level_hint_success": level kind (its number), map id and level number.
+    static void LevelHintSuccess(GameType type, const std::string& mapID, int level);
+    // The level-end event: map id, level kind (its number), level number, "true"/"false" for
+    // success and the level time in whole milliseconds.
+    static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
+    // "daily_events_end": the level id, its number in the run, "success" or "exit", and the
+    // duration in whole milliseconds.
+    static void DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time);
+    // The end of a daily-events run: the scene id, the runs passed, "true"/"false" for success
+    // and the duration in whole milliseconds.
+    static void LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time);
 };
 
 }  // namespace ph
