@@ -17,7 +17,10 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/level/LevelEndBackView.h"
+#include "play/hud/LevelExitView.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/MatchTutorialView.h"
 #include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
@@ -66,6 +69,9 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    MatchTutorialView::Register();
+    LevelExitView::Register();
+    LevelEndBackView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.
