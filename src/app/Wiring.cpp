@@ -17,7 +17,6 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
-#include "play/level/LevelEndBackView.h"
 #include "play/hud/LevelExitView.h"
 #include "play/hud/LevelView.h"
 #include "play/hud/MatchTutorialView.h"
@@ -30,9 +29,12 @@
 #include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelEndBackView.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph::app {
 
@@ -58,6 +60,10 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

@@ -98,4 +98,19 @@ void Analytics::LevelEndEvents(const std::string& mapID, int level, bool isSucce
                        {mapID, std::to_string(level), isSuccess ? "true" : "false", std::to_string(Milliseconds(time))}});
 }
 
+void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
+
+void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }
+
+}  // namespace ph
+
+namespace ph {
+
+void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock) {
+    Calls().push_back(
+        {"NewPictureUnlockImp", {std::to_string(static_cast<int>(levelType)), mapID, isUnlock ? "true" : "false"}});
+}
+
+void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
+
 }  // namespace ph

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
 
 namespace ph {
@@ -57,6 +58,16 @@ public:
     // The end of a daily-events run: the scene id, the runs passed, "true"/"false" for success
     // and the duration in whole milliseconds.
     static void LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time);
+
+    // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
+    // ("OutLivesImp"), with the current map id.
+    static void OutLivesClk(const std::string& mapID);
+    static void OutLivesImp(const std::string& mapID);
+
+    // The level-complete popup went on ("NewPictureUnlockImp": level type as its number, map id,
+    // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
+    static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
+    static void NewPictureUnlockClk(const std::string& mapID);
 };
 
 }  // namespace ph
