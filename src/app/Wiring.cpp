@@ -17,7 +17,10 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/hud/LevelExitView.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/MatchTutorialView.h"
+#include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -26,11 +29,14 @@
 #include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelEndBackView.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 #include "screens/levels/LevelGalleryViewFragmentChild.h"
 #include "screens/levels/NoWifiPopupView.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph::app {
 
@@ -50,6 +56,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MagnifiersProp::Register();
     HourglassesProp::Register();
     UseMagnifier::Register();
+    TreasureWhiteBackground::Register();
     RewardControl::Register();
     PropsItemWidget::Register();
     PropsTrailWidget::Register();
@@ -57,6 +64,10 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     BackgroundView::Register();
     NoWifiPopupView::Register();
     LevelGalleryViewFragmentChild::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
@@ -68,6 +79,9 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    MatchTutorialView::Register();
+    LevelExitView::Register();
+    LevelEndBackView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.

@@ -7,7 +7,7 @@ RED = (226, 56, 48)
 GREY = (150, 150, 160)
 
 
-def popup_panel():
+def gallery_panel():
     """The panel of the download and no-network popups, 760 x 720 (its size on the canvas): cream
     inside an orange border with a dark line and a soft shadow below."""
     w, h = 760, 720
@@ -82,7 +82,7 @@ def retry_mark():
 
 
 PIECES = {
-    "popup_panel": popup_panel,
+    "gallery_panel": gallery_panel,
     "wide_button": wide_button,
     "loading_ring": loading_ring,
     "no_signal": no_signal,

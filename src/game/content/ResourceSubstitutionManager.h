@@ -6,7 +6,10 @@
 // which the find-it and match modes call when a picture is passed) replace it.
 // Reached through ResourceSubstitutionManager::Instance(); main thread only.
 
+#include <string>
+
 #include "framework/core/Singleton.h"
+#include "game/content/ELevelType.h"
 
 namespace ph {
 
@@ -16,6 +19,9 @@ public:
 
     // The resource-update check.
     void UpdateResource();
+    // Moves the staged newer files of a passed picture into place (a game-log line until the
+    // staging exists).
+    void GetStagingFile(ELevelType levelType, const std::string& mapID);
 };
 
 }  // namespace ph

@@ -73,6 +73,46 @@ const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls();
 
 void Analytics::ClearRecordedCalls() { Calls().clear(); }
 
+void Analytics::TreasureFind(GameType type, const std::string& mapID, const std::string& name) {
+    Calls().push_back({"TreasureFind", {std::to_string(static_cast<int>(type)), mapID, name}});
+}
+
+void Analytics::LevelHintSuccess(GameType type, const std::string& mapID, int level) {
+    Calls().push_back({"LevelHintSuccess", {std::to_string(static_cast<int>(type)), mapID, std::to_string(level)}});
+}
+
+void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time) {
+    Calls().push_back({"LevelEnd",
+                       {mapID, std::to_string(static_cast<int>(type)), std::to_string(level), isSuccess ? "true" : "false",
+                        std::to_string(Milliseconds(time))}});
+}
+
+void Analytics::DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time) {
+    Calls().push_back({"DailyEventsEnd",
+                       {levelID, std::to_string(levelIndex), isSuccess ? "success" : "exit",
+                        std::to_string(Milliseconds(time))}});
+}
+
+void Analytics::LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time) {
+    Calls().push_back({"LevelEndEvents",
+                       {mapID, std::to_string(level), isSuccess ? "true" : "false", std::to_string(Milliseconds(time))}});
+}
+
+void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
+
+void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }
+
+}  // namespace ph
+
+namespace ph {
+
+void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock) {
+    Calls().push_back(
+        {"NewPictureUnlockImp", {std::to_string(static_cast<int>(levelType)), mapID, isUnlock ? "true" : "false"}});
+}
+
+void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
+
 void Analytics::NoWifiPopupImp(ELevelType levelType, const std::string& levelID) {
     Calls().push_back({"NoWifiPopupImp", {ToString(levelType), levelID}});
 }

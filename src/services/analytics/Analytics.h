@@ -43,6 +43,32 @@ public:
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
 
+    // The user property of the levels played (PlayerData::PlayedLevelCount as text).
+    static constexpr const char* PropertyPlay = "b_play";
+    // "treasure_find": level kind (its number), map id and the kind found.
+    static void TreasureFind(GameType type, const std::string& mapID, const std::string& name);
+    // "level_hint_success": level kind (its number), map id and level number.
+    static void LevelHintSuccess(GameType type, const std::string& mapID, int level);
+    // The level-end event: map id, level kind (its number), level number, "true"/"false" for
+    // success and the level time in whole milliseconds.
+    static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
+    // "daily_events_end": the level id, its number in the run, "success" or "exit", and the
+    // duration in whole milliseconds.
+    static void DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time);
+    // The end of a daily-events run: the scene id, the runs passed, "true"/"false" for success
+    // and the duration in whole milliseconds.
+    static void LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time);
+
+    // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
+    // ("OutLivesImp"), with the current map id.
+    static void OutLivesClk(const std::string& mapID);
+    static void OutLivesImp(const std::string& mapID);
+
+    // The level-complete popup went on ("NewPictureUnlockImp": level type as its number, map id,
+    // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
+    static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
+    static void NewPictureUnlockClk(const std::string& mapID);
+
     // The no-network popup was shown for a level: its level type's name ("Find_It") and level id.
     static void NoWifiPopupImp(ELevelType levelType, const std::string& levelID);
     // The download popup was shown for a level: its level type's name and level id.
