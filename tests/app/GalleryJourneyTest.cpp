@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ protected:
 
     bool Wait(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
         return test_support::RunFramesUntil(player, done, limit);
+    }
+    // The same at a pace of 15 ms of real time a frame, so that the loopback transport's replies
+    // come within a few frames: failed files are retried one second of frame time later, and a
+    // test that must not see a retry keeps the frames from running ahead of the network.
+    bool WaitPaced(const std::function<bool()>& done, int maxFrames = 50) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            player.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+        return done();
     }
 
     // Starts the app as far as the home screen.
@@ -141,7 +153,7 @@ TEST_F(GalleryJourneyTest, OfflineCastleShowsTheNoNetworkPopupAndQueuesNothing) 
     OpenGallery();
     // Unlocked, castle's thumbnail and then its level files are asked for, and fail offline.
     ExpectFailures("castle", "Cannot connect to destination host: no network");
-    ASSERT_TRUE(Wait([&] { return AllFailed("castle") && Card(2)->IsThumbnailFailed(); }));
+    ASSERT_TRUE(WaitPaced([&] { return AllFailed("castle") && Card(2)->IsThumbnailFailed(); }));
     EXPECT_FALSE(Card(2)->IsLockShown());
     EXPECT_TRUE(Card(0)->IsThumbnailShown()) << "ocean's thumbnail ships with the app";
 
@@ -168,7 +180,7 @@ TEST_F(GalleryJourneyTest, OfflineTheMatchTabOpensOceanFromThePackage) {
     StoreFromTheStore("castle", ELevelType::Match);
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     OpenGallery(ELevelType::Match);
-    ASSERT_TRUE(Wait([&] { return Card(0)->IsThumbnailShown(); }));
+    ASSERT_TRUE(Wait([&] { return Card(0)->IsThumbnailShown() && Card(2)->IsThumbnailShown(); }));
     EXPECT_FALSE(Card(0)->IsLockShown()) << "match ocean needs one find-it picture played";
     EXPECT_TRUE(Card(2)->IsLockShown()) << "match castle needs three";
     // The match HUD's class comes with the match screens; until then its show is logged.
@@ -218,11 +230,15 @@ TEST_F(GalleryJourneyTest, WithTheStoreUnreachableCastleFailsAndRetryOpensItOnce
     GameConfig::RegisterConfig(dead);
     ExpectFailures("castle", "");
     OpenGallery();
-    ASSERT_TRUE(Wait([&] { return AllFailed("castle"); }));
+    ASSERT_TRUE(WaitPaced([&] { return AllFailed("castle"); }));
 
+    // The tap fetches the failed thumbnail again at once, which fails again while the store is down.
+    console.ExpectError(::testing::HasSubstr("资源下载失败 (castle.png, status 0: "));
     TapCard(2);
     ASSERT_TRUE(Views()->IsViewShow<DownLoadingAssetsTipView>());
     auto* popup = Views()->GetView<DownLoadingAssetsTipView>();
+    const auto& thumb = Files("castle")->currentThumbnailAsset();
+    ASSERT_TRUE(WaitPaced([&] { return thumb->AssetState() == LevelAssetState::DownloadFail && thumb->LiveRetry().failCount == 1 && thumb->LiveRetry().retryPending; }));
     Frames(1);
     EXPECT_TRUE(popup->IsShowingFailure());
     EXPECT_EQ(popup->_txtFailed->text, "Download failed. Check your connection.");
