@@ -21,6 +21,10 @@
 #include "play/feedback/StarTableScreen.h"
 #include "play/hud/LevelView.h"
 #include "play/hud/NewAreaUnlockView.h"
+#include "play/hud/LevelExitView.h"
+#include "play/hud/LevelView.h"
+#include "play/hud/MatchTutorialView.h"
+#include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -47,6 +51,7 @@
 #include "screens/store/ProductCategoryView.h"
 #include "screens/levels/LevelGalleryViewFragmentChild.h"
 #include "screens/levels/NoWifiPopupView.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph::app {
 
@@ -66,13 +71,15 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MagnifiersProp::Register();
     HourglassesProp::Register();
     UseMagnifier::Register();
+    TreasureWhiteBackground::Register();
     RewardControl::Register();
     PropsItemWidget::Register();
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    NoWifiPopupView::Register();
+    LevelGalleryViewFragmentChild::Register();
     // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
-    LevelEndBackView::Register();
     ADLoadingView::Register();
     // The level-complete popup.
     NewPictureView::Register();
@@ -107,6 +114,9 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     GameManager::Register();
     LevelView::Register();
     NewAreaUnlockView::Register();
+    MatchTutorialView::Register();
+    LevelExitView::Register();
+    LevelEndBackView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,17 @@ protected:
     bool Wait(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
         return test_support::RunFramesUntil(player, done, limit);
     }
+    // The same at a pace of 15 ms of real time a frame, so that the loopback transport's replies
+    // come within a few frames: failed files are retried one second of frame time later, and a
+    // test that must not see a retry keeps the frames from running ahead of the network.
+    bool WaitPaced(const std::function<bool()>& done, int maxFrames = 50) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (done()) return true;
+            player.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+        return done();
+    }
 
     // Starts the app as far as the home screen.
     void StartHome() {
@@ -56,13 +68,13 @@ protected:
         catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
         ASSERT_NE(catalogue, nullptr);
     }
-    // On the home screen, opens the find-it gallery page as the shell does.
-    void OpenGallery() {
+    // On the home screen, opens the gallery page of a type as the shell does.
+    void OpenGallery(ELevelType type = ELevelType::Find_It) {
         auto page = engine::Resources::LoadPrefab("Views/LevelGallery");
         ASSERT_NE(page, nullptr);
         engine::GameObject* built = engine::Instantiate(*page, Views()->GetView<BackgroundView>()->transform());
         gallery = built->GetComponent<LevelGalleryViewFragmentChild>();
-        gallery->InitView(ELevelType::Find_It, {0, 0});
+        gallery->InitView(type, {0, 0});
         gallery->ShowView();
         ASSERT_NE(gallery->thisTypeLevelConfig, nullptr);
         ASSERT_EQ(gallery->thisTypeLevelConfig->LevelCount(), 3);
@@ -72,8 +84,9 @@ protected:
         auto* row = dynamic_cast<LevelRowView*>(gallery->levelsScroller->GetCellViewAtDataIndex(slot / 2));
         return row ? row->levelItems[static_cast<size_t>(slot % 2)].get() : nullptr;
     }
-    std::shared_ptr<MapAsset> Files(const std::string& id) const {
-        return MapAssetMgr::Instance()->GetOrCreateMapAsset(catalogue, catalogue->GetLevelData(id));
+    std::shared_ptr<MapAsset> Files(const std::string& id) const { return FilesOf(catalogue, id); }
+    static std::shared_ptr<MapAsset> FilesOf(const std::shared_ptr<OneTypesLevelConfig>& levels, const std::string& id) {
+        return MapAssetMgr::Instance()->GetOrCreateMapAsset(levels, levels->GetLevelData(id));
     }
     // A finger down and up on the middle of a card's thumbnail (rows 633 units high, the first
     // 30 down, thumbnails 30 units above a card's middle, cards 255 either side of the middle).
@@ -87,9 +100,12 @@ protected:
         Frames(1);
     }
     // Puts a picture's five files on the device as finished downloads would, from the store.
-    void StoreFromTheStore(const std::string& id) {
-        const std::shared_ptr<MapAsset> files = Files(id);
-        const LevelData& entry = *catalogue->GetLevelData(id);
+    void StoreFromTheStore(const std::string& id, ELevelType type = ELevelType::Find_It) {
+        const auto levels = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(type);
+        ASSERT_NE(levels, nullptr);
+        const std::string mode = type == ELevelType::Match ? "match" : "find_it";
+        const std::shared_ptr<MapAsset> files = FilesOf(levels, id);
+        const LevelData& entry = *levels->GetLevelData(id);
         struct File {
             const std::shared_ptr<LevelIndependentAssets>& entry;
             std::string path;
@@ -97,8 +113,8 @@ protected:
         const std::vector<File> all{
             {files->currentMapAsset(), "/pictures/map/android/" + entry.base_map.name},
             {files->currentSceneAsset(), "/pictures/scene/android/" + entry.base_scene.name},
-            {files->currentAdapterAsset(), "/find_it/adapter/android/" + entry.adapter.name},
-            {files->currentTreasurePosAsset(), "/find_it/treasure_pos/android/" + entry.treasure_pos.name},
+            {files->currentAdapterAsset(), "/" + mode + "/adapter/android/" + entry.adapter.name},
+            {files->currentTreasurePosAsset(), "/" + mode + "/treasure_pos/android/" + entry.treasure_pos.name},
             {files->currentThumbnailAsset(), "/pictures/thumbnail/" + entry.thumbnail + ".png"}};
         for (const File& f : all) {
             const std::string bytes = store.Content(f.path);
@@ -137,7 +153,7 @@ TEST_F(GalleryJourneyTest, OfflineCastleShowsTheNoNetworkPopupAndQueuesNothing) 
     OpenGallery();
     // Unlocked, castle's thumbnail and then its level files are asked for, and fail offline.
     ExpectFailures("castle", "Cannot connect to destination host: no network");
-    ASSERT_TRUE(Wait([&] { return AllFailed("castle") && Card(2)->IsThumbnailFailed(); }));
+    ASSERT_TRUE(WaitPaced([&] { return AllFailed("castle") && Card(2)->IsThumbnailFailed(); }));
     EXPECT_FALSE(Card(2)->IsLockShown());
     EXPECT_TRUE(Card(0)->IsThumbnailShown()) << "ocean's thumbnail ships with the app";
 
@@ -155,6 +171,28 @@ TEST_F(GalleryJourneyTest, OfflineCastleShowsTheNoNetworkPopupAndQueuesNothing) 
             EXPECT_EQ(call.args, (std::vector<std::string>{"Find_It", "castle"}));
         }
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(GalleryJourneyTest, OfflineTheMatchTabOpensOceanFromThePackage) {
+    StartHome();
+    // The other match cards have what they would fetch, so nothing is asked for offline.
+    StoreFromTheStore("garden", ELevelType::Match);
+    StoreFromTheStore("castle", ELevelType::Match);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    OpenGallery(ELevelType::Match);
+    ASSERT_TRUE(Wait([&] { return Card(0)->IsThumbnailShown() && Card(2)->IsThumbnailShown(); }));
+    EXPECT_FALSE(Card(0)->IsLockShown()) << "match ocean needs one find-it picture played";
+    EXPECT_TRUE(Card(2)->IsLockShown()) << "match castle needs three";
+    // The match HUD's class comes with the match screens; until then its show is logged.
+    console.ExpectError("no view class is registered as Level_MatchView");
+    TapCard(0);
+    EXPECT_FALSE(Views()->IsViewShow<NoWifiPopupView>());
+    ASSERT_TRUE(Wait([] {
+        auto* levels = Map::LevelManager::InstanceExists() ? Map::LevelManager::Instance() : nullptr;
+        return levels != nullptr && levels->currentMapID == "ocean" && !levels->IsBusy() && !HomeShown();
+    }));
+    EXPECT_EQ(Map::LevelManager::Instance()->currentMapBase->Type(), GameType::Match);
+    EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
 }
 
 TEST_F(GalleryJourneyTest, OnlineGardenCountsUpInTheDownloadPopupAndOpensItsLevel) {
@@ -192,11 +230,15 @@ TEST_F(GalleryJourneyTest, WithTheStoreUnreachableCastleFailsAndRetryOpensItOnce
     GameConfig::RegisterConfig(dead);
     ExpectFailures("castle", "");
     OpenGallery();
-    ASSERT_TRUE(Wait([&] { return AllFailed("castle"); }));
+    ASSERT_TRUE(WaitPaced([&] { return AllFailed("castle"); }));
 
+    // The tap fetches the failed thumbnail again at once, which fails again while the store is down.
+    console.ExpectError(::testing::HasSubstr("资源下载失败 (castle.png, status 0: "));
     TapCard(2);
     ASSERT_TRUE(Views()->IsViewShow<DownLoadingAssetsTipView>());
     auto* popup = Views()->GetView<DownLoadingAssetsTipView>();
+    const auto& thumb = Files("castle")->currentThumbnailAsset();
+    ASSERT_TRUE(WaitPaced([&] { return thumb->AssetState() == LevelAssetState::DownloadFail && thumb->LiveRetry().failCount == 1 && thumb->LiveRetry().retryPending; }));
     Frames(1);
     EXPECT_TRUE(popup->IsShowingFailure());
     EXPECT_EQ(popup->_txtFailed->text, "Download failed. Check your connection.");

@@ -18,6 +18,7 @@
 #include "play/hud/FindItLevelOpener.h"
 #include "play/level/LevelManager.h"
 #include "play/modes/MapLevelFindIt.h"
+#include "play/modes/MapLevelMatch.h"
 #include "screens/home/BackgroundView.h"
 #include "screens/levels/LevelGalleryViewFragmentChild.h"
 #include "screens/levels/NewMapPopupTables.h"
@@ -322,10 +323,14 @@ std::shared_ptr<Map::MapLevelBase> LevelItem::LevelBaseOf(const Binding& binding
     switch (binding.type) {
         case ELevelType::Find_It:
             return FindItLevelOpener::Build(binding.entry, *binding.files);
-        case ELevelType::Match:
-            // The match mode's level object is not part of this build yet.
-            GAME_LOG_WARNING(kTag, "no match level for " + binding.entry.map_id);
-            return nullptr;
+        case ELevelType::Match: {
+            const MapAsset& f = *binding.files;
+            return std::make_shared<Map::MapLevelMatch>(
+                binding.entry.map_id, f.localPathMapAssetPath(), f.localPathSceneAssetPath(),
+                f.localPathAdapterAssetPath(), f.localPathTreasurePosAssetPath(), f.currentMapAsset()->IsPackageAsset(),
+                f.currentSceneAsset()->IsPackageAsset(), f.currentAdapterAsset()->IsPackageAsset(),
+                f.currentTreasurePosAsset()->IsPackageAsset());
+        }
         default:
             return nullptr;
     }
@@ -349,13 +354,30 @@ void LevelItem::OpenLevel(const std::shared_ptr<Map::MapLevelBase>& level) {
 }
 
 void LevelItem::LoadLevel(const Binding& binding, const std::shared_ptr<Map::MapLevelBase>& level) {
-    auto findIt = std::dynamic_pointer_cast<Map::MapLevelFindIt>(level);
-    if (binding.type != ELevelType::Find_It || !findIt) return;
-    if (Map::LevelManager::Instance() == nullptr) return;  // reported by the lookup
-    // Once the HUD is shown the home screen closes; the loader closes the overlay.
-    FindItLevelOpener::Load(std::move(findIt), [] {
-        if (ViewMgr* views = ViewMgr::Instance()) views->TryCloseView<BackgroundView>();
-    });
+    if (!level) return;
+    if (binding.type == ELevelType::Find_It) {
+        auto findIt = std::dynamic_pointer_cast<Map::MapLevelFindIt>(level);
+        if (!findIt || Map::LevelManager::Instance() == nullptr) return;  // a missing manager is reported
+        // Once the HUD is shown the home screen closes; the loader closes the overlay.
+        FindItLevelOpener::Load(std::move(findIt), [] {
+            if (ViewMgr* views = ViewMgr::Instance()) views->TryCloseView<BackgroundView>();
+        });
+        return;
+    }
+    if (binding.type != ELevelType::Match) return;
+    Map::LevelManager* levels = Map::LevelManager::Instance();
+    if (levels == nullptr) return;
+    levels->LoadLevel(
+        level,
+        [] {
+            ViewMgr* views = ViewMgr::Instance();
+            if (views == nullptr) return;
+            // The match HUD by name: its class comes with the match screens.
+            views->ShowViewByName("Level_MatchView", nullptr);
+            views->TryCloseView<BackgroundView>();
+            FindItLevelOpener::CloseLoading();
+        },
+        {});
 }
 
 void LevelItem::Hide() {

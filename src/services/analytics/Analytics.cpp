@@ -145,6 +145,17 @@ void Analytics::FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::str
     Calls().push_back({"FirstLevel_3rd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
 }
 
+void Analytics::DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time) {
+    Calls().push_back({"DailyEventsEnd",
+                       {levelID, std::to_string(levelIndex), isSuccess ? "success" : "exit",
+                        std::to_string(Milliseconds(time))}});
+}
+
+void Analytics::LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time) {
+    Calls().push_back({"LevelEndEvents",
+                       {mapID, std::to_string(level), isSuccess ? "true" : "false", std::to_string(Milliseconds(time))}});
+}
+
 void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
 
 void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }

@@ -77,6 +77,14 @@ public:
     static void FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
     static void FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
     static void FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    // The user property of the levels played (PlayerData::PlayedLevelCount as text).
+    static constexpr const char* PropertyPlay = "b_play";
+    // "daily_events_end": the level id, its number in the run, "success" or "exit", and the
+    // duration in whole milliseconds.
+    static void DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time);
+    // The end of a daily-events run: the scene id, the runs passed, "true"/"false" for success
+    // and the duration in whole milliseconds.
+    static void LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time);
 
     // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
     // ("OutLivesImp"), with the current map id.

@@ -95,9 +95,9 @@ TEST_F(GalleryScreenshotTest, TheFindItGalleryShowsEachCardStateAndThePopupItsPe
     const engine::Image frame = renderer->ReadPixels();
     EXPECT_TRUE(frame.SavePng(std::filesystem::path(PH_BUILD_DIR) / "gallery-findit.png"));
     ASSERT_EQ(frame.width(), 540);
-    // Thumbnails are 450 x 550 units; on the frame 225 x 275, their tops 16 units below each
-    // row's top (rows 633 units high, the first 30 units down), a card's centre 255 units either
-    // side of the middle.
+    // A card's frame is 450 x 550 units (the thumbnail 16 units inside it); on the frame 225 x 275,
+    // its top 16 units below its row's top (rows 633 units high, the first 30 units down), a card's
+    // centre 255 units either side of the middle.
     const Area harbor{30, 22, 225, 275};
     const Area garden{285, 22, 225, 275};
     const Area castle{30, 338, 225, 275};

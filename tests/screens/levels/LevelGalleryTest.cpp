@@ -206,6 +206,42 @@ TEST_F(LevelGalleryTest, FindItCardsFillTheNewPictureTablesAndCallThePopupWhenTh
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(LevelGalleryTest, GetLevelBaseBuildsTheCardsModeOnlyWhenItsFilesAreStored) {
+    auto findIt = File(ELevelType::Find_It, {"harbor", "garden"});
+    auto match = File(ELevelType::Match, {"harbor", "garden"});
+    for (const auto& catalogue : {findIt, match})
+        for (const char* id : {"harbor", "garden"}) Store(Files(catalogue, id)->currentThumbnailAsset(), Png(30, 40));
+    ServeLevelFiles("harbor");  // unlocked find-it harbor fetches its files in the background
+    LevelGalleryViewFragmentChild* findItPage = OpenGallery(ELevelType::Find_It);
+    LevelGalleryViewFragmentChild* matchPage = OpenGallery(ELevelType::Match);
+    StoreAll(Files(match, "garden"));
+    struct Case {
+        LevelGalleryViewFragmentChild* page;
+        int slot;
+        bool built;
+        GameType mode;
+    };
+    const std::vector<Case> cases{{matchPage, 1, true, GameType::Match},
+                                  {matchPage, 0, false, GameType::None},
+                                  {findItPage, 1, false, GameType::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + " " + (c.page == matchPage ? "match" : "find-it"));
+        LevelItem* card = Card(c.page, c.slot);
+        std::shared_ptr<Map::MapLevelBase> level = card->GetLevelBase(card->levelType);
+        ASSERT_EQ(level != nullptr, c.built);
+        if (!level) continue;
+        EXPECT_EQ(level->Type(), c.mode);
+        EXPECT_EQ(level->MapID(), card->levelData.map_id);
+        EXPECT_EQ(card->mapPath, card->mapAsset->localPathMapAssetPath());
+        EXPECT_EQ(card->levelPath, card->mapAsset->localPathAdapterAssetPath());
+        EXPECT_EQ(level->AdapterAssetBundlePath(), card->levelPath);
+    }
+    ASSERT_TRUE(PictureFilesFixture::RunUntil([&] { return Files(findIt, "harbor")->IsAllAssetSave2Local(); }));
+    std::shared_ptr<Map::MapLevelBase> harbor = Card(findItPage, 0)->GetLevelBase(ELevelType::Find_It);
+    ASSERT_NE(harbor, nullptr);
+    EXPECT_EQ(harbor->Type(), GameType::FindIt);
+}
+
 class LevelGalleryTapTest : public LevelGalleryFixture {
 protected:
     LevelGalleryTapTest() {
