@@ -34,6 +34,11 @@
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
 #include "screens/store/ProductCategoryView.h"
+#include "screens/home/NewUserGuideView.h"
+#include "screens/settings/RateView.h"
+#include "screens/settings/SettingView.h"
+#include "screens/store/ItemStoreView.h"
+#include "screens/store/LevelStoreView.h"
 
 namespace ph::app {
 
@@ -65,6 +70,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MulSliderWidget::Register();
     ProductCategoryView::Register();
     CoinProductItem::Register();
+    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
+    // settings panel and the first-level guide.
+    RateView::Register();
+    ItemStoreView::Register();
+    LevelStoreView::Register();
+    SettingView::Register();
+    NewUserGuideView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

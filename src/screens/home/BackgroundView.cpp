@@ -30,6 +30,7 @@
 #include "screens/home/OceanCard.h"
 #include "screens/home/StoreFragmentView.h"
 #include "screens/home/TranslatedText.h"
+#include "screens/settings/SettingView.h"
 #include "screens/store/CoinLabelView.h"
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
@@ -38,9 +39,6 @@
 
 namespace ph {
 namespace {
-
-// The settings screen's opening from the home screen (ESettingSource.settings).
-constexpr int kSettingSourceSettings = 0;
 
 void SetActive(engine::Component* c, bool active) {
     if (c != nullptr) c->gameObject()->SetActive(active);
@@ -225,11 +223,10 @@ void BackgroundView::SetCurrentScreen() {
 
 void BackgroundView::OnClickSetting() {
     if (ViewMgr* views = ViewMgr::Instance()) {
-        views->ShowViewByName(
-            "SettingView", [] { PopupWindowsMgr::TryShowViewIfAny(); }, ViewArgs{kSettingSourceSettings},
-            [](const ViewShowFailure& failure) {
-                GameLog::LogError("BackgroundView: the settings screen did not open: " + failure.Describe());
-            });
+        views->ShowView(typeid(SettingView), [] { PopupWindowsMgr::TryShowViewIfAny(); },
+                        ViewArgs{ESettingSource::settings}, [](const ViewShowFailure& failure) {
+                            GameLog::LogError("BackgroundView: the settings screen did not open: " + failure.Describe());
+                        });
     }
     if (MusicManager* music = MusicManager::Instance()) music->PlayEffectMusic(GameDefine::Sound_BtnClick, false, 0.6f);
 }

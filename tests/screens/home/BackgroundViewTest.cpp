@@ -128,6 +128,27 @@ TEST_F(BackgroundViewTest, TheBackKeyAsksBeforeQuitting) {
     }
 }
 
+// The gear opens the settings panel from the home screen; closing it asks the popup queue again.
+TEST_F(BackgroundViewTest, TheGearOpensTheSettingsAndItsCloseAsksTheQueueAgain) {
+    ShowHome();
+    int asked = 0;
+    PopupWindowsMgr::SetPopupTable({{"SomePopup", {EViewShowOrder::First, ShowTypePopup::None}, [&] {
+                                         ++asked;
+                                         return false;
+                                     }}});
+    Home()->topBtnSetting->onClick.Invoke();
+    Frames(30);
+    SettingView* settings = mgr->GetView<SettingView>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsActived());
+    EXPECT_EQ(settings->settingSource, ESettingSource::settings);
+    asked = 0;
+    settings->CloseSelf();
+    Frames(30);
+    EXPECT_FALSE(settings->IsActived());
+    EXPECT_EQ(asked, 1);
+}
+
 // With ad removal in force the banner is hidden when the shell is made; otherwise it is shown.
 TEST_F(BackgroundViewTest, TheBannerIsHiddenWhenTheShellIsMadeUnderAdRemoval) {
     sdk::ads::ShowBanner();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/assets/GameAssetMgr.h"
+#include "framework/audio/MusicManager.h"
 #include "framework/config/GameConfig.h"
 #include "framework/views/DialogView.h"
 #include "framework/views/PopupWindowsMgr.h"
@@ -22,6 +23,7 @@
 #include "screens/home/EventFragmentView.h"
 #include "screens/home/MainFragmentView.h"
 #include "screens/home/StoreFragmentView.h"
+#include "screens/settings/SettingView.h"
 #include "screens/store/CoinLabelView.h"
 #include "screens/store/ProductCategoryView.h"
 #include "services/ads/ADService.h"
@@ -33,6 +35,9 @@ class HomeFixture : public views_test::ViewsFixture {
 protected:
     HomeFixture() : foundTable_(PopupWindowsMgr::PopupTable()) {
         BackgroundView::Register();
+        SettingView::Register();
+        // The buttons' click sounds.
+        engine::GameObject::Create("Music")->AddComponent<MusicManager>();
         PopupWindowsMgr::SetPopupTable({});
         PlayerDataMgr::Instance().ResetForTests();
         GameGlobalData::Instance().ResetForTests();
