@@ -151,17 +151,23 @@ int Distance(engine::Color32 a, engine::Color32 b) {
 // Whether a 540 x 960 picture shows the HUD's bar along its top: its cream beside the level's name.
 bool ShowsTheHudBar(const engine::Image& picture) {
     const engine::Color32 cream = Art("top_bar").GetPixel(900, 60);
-    for (const int x : {300, 470, 500}) {
-        if (Distance(picture.GetPixel(x, 20), cream) > 6) return false;
+    // Away from the name and the buttons. A first launch shows the new player's guide over the
+    // HUD, which dims it evenly: the bar's cream at some brightness.
+    for (const int x : {150, 300, 360}) {
+        const engine::Color32 p = picture.GetPixel(x, 20);
+        const float k = static_cast<float>(p.r) / static_cast<float>(cream.r);
+        if (k < 0.25f || k > 1.05f) return false;
+        if (std::abs(p.g - cream.g * k) > 6 || std::abs(p.b - cream.b * k) > 6) return false;
     }
     return true;
 }
 
-// Whether a 540 x 960 picture shows the home painting along its top and its bottom.
+// Whether a 540 x 960 picture shows the home painting beside the main tab's card, on both sides,
+// between the home shell's top and tab bars.
 bool ShowsTheHomePainting(const engine::Image& picture) {
     const engine::Image home = Art("home_background");
-    for (const int y : {10, 40, 900, 940}) {
-        for (int x = 27; x < 540; x += 108) {
+    for (const int y : {440, 520, 600}) {
+        for (const int x : {12, 60, 108, 444, 492}) {
             if (Distance(picture.GetPixel(x, y), home.GetPixel(x, y)) > 8) return false;
         }
     }

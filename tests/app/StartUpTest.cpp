@@ -231,16 +231,18 @@ TEST_F(StartUpTest, OnlyTheHudsBarAndButtonTakePointerEventsAndTheButtonOrBackKe
     Start();
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
     LevelView* hud = Views()->GetView<LevelView>();
-    ASSERT_TRUE(hud->_returnBtn && hud->_topBar && hud->_mapName);
+    ASSERT_TRUE(hud->_returnBtn && hud->_mapName && hud->_bottomBanner);
     EXPECT_EQ(hud->_mapName->text, "Ocean");
+    ASSERT_TRUE(CloseTheGuide());
 
-    // The bar and its button are hit; the middle and the bottom of the screen reach the picture.
+    // The top bar, its button and the item bar are hit; the picture between them gets the rest.
     const engine::Vector2 button = CentreOf(*hud->_returnBtn);
-    const engine::Vector2 bar = CentreOf(*hud->_topBar);
-    EXPECT_EQ(HitsAt(button).front(), "ReturnBtn");
-    EXPECT_EQ(HitsAt(bar).front(), "TopBar");
+    const engine::Vector2 bar = CentreOf(*hud->_mapName);
+    EXPECT_EQ(HitsAt(button).front(), "_returnBtn");
+    EXPECT_EQ(HitsAt(bar).front(), "TopArea");
+    EXPECT_FALSE(HitsAt(CentreOf(*hud->_bottomBanner)).empty()) << "the item bar";
     for (const engine::Vector2 free :
-         {engine::Vector2{540, 960}, engine::Vector2{100, 100}, engine::Vector2{980, 1500}})
+         {engine::Vector2{540, 960}, engine::Vector2{100, 700}, engine::Vector2{980, 1450}})
         EXPECT_TRUE(HitsAt(free).empty()) << free.x << "," << free.y;
 
     // Back to the picture from home for the second way out.
@@ -262,7 +264,7 @@ TEST_F(StartUpTest, OnlyTheHudsBarAndButtonTakePointerEventsAndTheButtonOrBackKe
             << "the picture's scene is gone";
         if (c.backKey) break;
         // The home card's play button brings the picture back.
-        Tap(CentreOf(*Views()->GetView<BackgroundView>()->_btnPlay));
+        Tap(CentreOf(*Views()->GetView<BackgroundView>()->Card()->_btnPlay));
         ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown() && !HomeShown(); }, 900));
     }
 }
@@ -272,16 +274,16 @@ TEST_F(StartUpTest, TheHomeCardShowsOceanAndItsPlayButtonOpensItUnderTheHud) {
     Start();
     ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
     BackgroundView* home = Views()->GetView<BackgroundView>();
-    ASSERT_TRUE(home->_oceanCard && home->_imgThumbnail && home->_txtCardName && home->_btnPlay &&
-                home->_txtPlay);
-    EXPECT_TRUE(home->_oceanCard->activeInHierarchy());
-    ASSERT_TRUE(RunUntil([home] { return home->_imgThumbnail->texture != nullptr; }, 60));
-    EXPECT_EQ(home->_imgThumbnail->texture,
+    ASSERT_TRUE(home->Card()->_card && home->Card()->_imgThumbnail && home->Card()->_txtCardName && home->Card()->_btnPlay &&
+                home->Card()->_txtPlay);
+    EXPECT_TRUE(home->Card()->_card->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([home] { return home->Card()->_imgThumbnail->texture != nullptr; }, 60));
+    EXPECT_EQ(home->Card()->_imgThumbnail->texture,
               GameAssetMgr::GetAddressAsset<engine::Texture>("Thumbnail/ocean"));
-    EXPECT_EQ(home->_txtCardName->text, "Ocean");
-    EXPECT_EQ(home->_txtPlay->text, "Play");
+    EXPECT_EQ(home->Card()->_txtCardName->text, "Ocean");
+    EXPECT_EQ(home->Card()->_txtPlay->text, "Play");
 
-    home->_btnPlay->Press();
+    home->Card()->_btnPlay->Press();
     EXPECT_TRUE(LoadingShown()) << "the overlay first";
     EXPECT_EQ(Map::LevelManager::Instance()->currentMapID, "ocean");
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
@@ -303,8 +305,8 @@ TEST_F(StartUpTest, TheHomeCardFollowsTheLanguage) {
     for (const Case c :
          {Case{ILLanguage::French, "Jouer", "Océan"}, Case{ILLanguage::Arabic, "العب", "Ocean"}}) {
         ILUtil::ChangeLanguage(c.language);
-        EXPECT_EQ(home->_txtPlay->displayedText(), c.play);
-        EXPECT_EQ(home->_txtCardName->displayedText(), c.name);
+        EXPECT_EQ(home->Card()->_txtPlay->displayedText(), c.play);
+        EXPECT_EQ(home->Card()->_txtCardName->displayedText(), c.name);
     }
 }
 

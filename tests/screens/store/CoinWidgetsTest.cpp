@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/ObjectTree.h"
+#include "engine/data/Resources.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/events/CoinChangeEvent.h"
 #include "screens/store/StoreWidgetsFixture.h"
@@ -63,6 +65,31 @@ TEST_F(CoinWidgetsTest, TheMultiplierIsTheFirstBandReachingThePointer) {
     slider->UpdateSliderMul();
     EXPECT_EQ(slider->Mul(), 2) << "no band covers it: the last multiplier stays";
     EXPECT_TRUE(reported.empty());
+}
+
+// The sample slider of the resources ("Widgets/MulSlider", the chest and events popups' bar) reads
+// its bands, curve and duration from the template and sweeps between 30 units inside its ends.
+TEST_F(CoinWidgetsTest, TheSampleSliderReadsItsBandsFromTheTemplate) {
+    const auto prefab = engine::Resources::LoadPrefab("Widgets/MulSlider");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* copy = engine::Instantiate(*prefab, canvas);
+    auto* slider = copy->GetComponent<MulSliderWidget>();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(slider->mulSliderDatas.size(), 3u);
+    EXPECT_FLOAT_EQ(slider->mulSliderDatas[0].offset, 50);
+    EXPECT_EQ(slider->mulSliderDatas[0].mul, 5);
+    EXPECT_EQ(slider->mulSliderDatas[2].mul, 2);
+    EXPECT_EQ(slider->curve.keys().size(), 2u);
+    EXPECT_FLOAT_EQ(slider->duration, 1.2f);
+    ASSERT_TRUE(slider->rectPoint);
+    EXPECT_FALSE(slider->rect) << "the widget's own rectangle is taken";
+    std::vector<int> reported;
+    slider->InitWidget([&](int mul) { reported.push_back(mul); });
+    EXPECT_FLOAT_EQ(slider->PointStartX(), -320);
+    EXPECT_FLOAT_EQ(slider->PointEndX(), 320);
+    Step(0.6f, 1);
+    EXPECT_FALSE(reported.empty());
+    EXPECT_TRUE(console.Errors().empty());
 }
 
 // The pointer sweeps back and forth between the ends, reporting as it goes; a stop before any step
