@@ -35,6 +35,11 @@
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 #include "services/ads/ADLoadingView.h"
+#include "screens/home/NewUserGuideView.h"
+#include "screens/settings/RateView.h"
+#include "screens/settings/SettingView.h"
+#include "screens/store/ItemStoreView.h"
+#include "screens/store/LevelStoreView.h"
 
 namespace ph::app {
 
@@ -64,6 +69,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     ADLoadingView::Register();
     // The level-complete popup.
     NewPictureView::Register();
+    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
+    // settings panel and the first-level guide.
+    RateView::Register();
+    ItemStoreView::Register();
+    LevelStoreView::Register();
+    SettingView::Register();
+    NewUserGuideView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

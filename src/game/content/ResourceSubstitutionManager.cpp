@@ -8,8 +8,6 @@ void ResourceSubstitutionManager::UpdateResource() {
     GAME_LOG("ResourceSubstitutionManager: no resource updates are checked yet");
 }
 
-void ResourceSubstitutionManager::GetStagingFile(ELevelType levelType, const std::string& mapID) {
-    GAME_LOG("ResourceSubstitutionManager: no staged files of " + ToString(levelType) + " " + mapID);
-}
+void ResourceSubstitutionManager::GetStagingFile(ELevelType /*levelType*/, const std::string& /*mapId*/) {}
 
 }  // namespace ph
