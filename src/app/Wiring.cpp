@@ -19,6 +19,7 @@
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelExitView.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/Level_MatchView.h"
 #include "play/hud/MatchTutorialView.h"
 #include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
@@ -87,6 +88,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    Level_MatchView::Register();
     MatchTutorialView::Register();
     LevelExitView::Register();
     LevelEndBackView::Register();
