@@ -36,6 +36,11 @@
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 #include "services/ads/ADLoadingView.h"
+#include "screens/home/HomePopups.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
 #include "screens/home/NewUserGuideView.h"
 #include "screens/settings/RateView.h"
 #include "screens/settings/SettingView.h"
@@ -70,6 +75,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     ADLoadingView::Register();
     // The level-complete popup.
     NewPictureView::Register();
+    // The home popups the queue offers.
+    RegisterHomePopups();
+    // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
+    CoinLabelView::Register();
+    MulSliderWidget::Register();
+    ProductCategoryView::Register();
+    CoinProductItem::Register();
     // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
     // settings panel and the first-level guide.
     RateView::Register();
