@@ -23,6 +23,7 @@
 #include "play/hud/NewAreaUnlockView.h"
 #include "play/hud/LevelExitView.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/Level_MatchView.h"
 #include "play/hud/MatchTutorialView.h"
 #include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
@@ -126,6 +127,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     GameManager::Register();
     LevelView::Register();
     NewAreaUnlockView::Register();
+    Level_MatchView::Register();
     MatchTutorialView::Register();
     LevelExitView::Register();
     LevelEndBackView::Register();

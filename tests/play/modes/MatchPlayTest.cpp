@@ -318,7 +318,7 @@ TEST_F(MatchPlayTest, TheLastPairBlocksTheHudAndPassesOnceAfterTheSecondFlight) 
     ASSERT_EQ(AnalyticsCalls("LevelEnd").size(), 1u);
     EXPECT_EQ(AnalyticsCalls("LevelEnd")[0][0], "reef");
     EXPECT_EQ(AnalyticsCalls("LevelEnd")[0][1], "2");
-    EXPECT_EQ(AnalyticsCalls("LevelEnd")[0][3], "true");
+    EXPECT_EQ(AnalyticsCalls("LevelEnd")[0][3], "success");
     EXPECT_TRUE(levels->mapAnalyticsData.hasPassed);
     // The level-complete popup, behind the confetti backdrop, with the map id and the match type.
     EXPECT_EQ(popup_test::TestPopup::events,
