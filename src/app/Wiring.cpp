@@ -17,7 +17,10 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/feedback/OutLivesView.h"
+#include "play/feedback/StarTableScreen.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/NewAreaUnlockView.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -26,14 +29,24 @@
 #include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelEndBackView.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "services/ads/ADLoadingView.h"
 #include "screens/home/NewUserGuideView.h"
 #include "screens/settings/RateView.h"
 #include "screens/settings/SettingView.h"
 #include "screens/store/ItemStoreView.h"
 #include "screens/store/LevelStoreView.h"
+#include "screens/home/HomePopups.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
+#include "screens/levels/LevelGalleryViewFragmentChild.h"
+#include "screens/levels/NoWifiPopupView.h"
 
 namespace ph::app {
 
@@ -58,6 +71,14 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    LevelEndBackView::Register();
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
+    // The lives: the HUD's star row and the out-of-lives popup.
+    StarTableScreen::Register();
+    OutLivesView::Register();
     // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
     // settings panel and the first-level guide.
     RateView::Register();
@@ -65,6 +86,15 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     LevelStoreView::Register();
     SettingView::Register();
     NewUserGuideView::Register();
+    // The home popups the queue offers.
+    RegisterHomePopups();
+    // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
+    CoinLabelView::Register();
+    MulSliderWidget::Register();
+    ProductCategoryView::Register();
+    CoinProductItem::Register();
+    NoWifiPopupView::Register();
+    LevelGalleryViewFragmentChild::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
@@ -76,6 +106,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    NewAreaUnlockView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.

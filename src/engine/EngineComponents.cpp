@@ -25,6 +25,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<ToggleGroup>("ToggleGroup", &ToggleGroup::BindFields);
     r.Register<Slider>("Slider", &Slider::BindFields);
     r.Register<ScrollRect>("ScrollRect", &ScrollRect::BindFields);
+    r.Register<ui::RecyclingScroller>("RecyclingScroller", &ui::RecyclingScroller::BindFields);
+    r.Register<ui::RecyclingCellView>("RecyclingCellView");
     r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, FieldVisitor& f) {
         HorizontalOrVerticalLayoutGroup::BindFields(g, f);
     });

@@ -11,6 +11,7 @@
 #include "framework/ui/ButtonAnimation.h"
 #include "framework/ui/RotateSelf.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/DownLoadingAssetsTipView.h"
 #include "framework/views/LoadingView.h"
 #include "framework/views/TipView.h"
 #include "framework/views/ViewMgr.h"
@@ -46,6 +47,7 @@ void RegisterViewsComponents(engine::ComponentRegistry& r) {
     r.Register<DialogView>("DialogView", &DialogView::BindFields);
     r.Register<TipView>("TipView", &TipView::BindFields);
     r.Register<LoadingView>("LoadingView", &LoadingView::BindFields);
+    r.Register<DownLoadingAssetsTipView>("DownLoadingAssetsTipView", &DownLoadingAssetsTipView::BindFields);
     r.Register<ViewMgr>("ViewMgr", &ViewMgr::BindFields);
 }
 

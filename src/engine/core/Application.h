@@ -37,6 +37,15 @@ public:
     static bool isPaused();
     static bool isQuitting();
 
+    // Asks the frame loop to end the run: the loop that runs (windowed or headless) stops after the
+    // frame in which it was asked, and the run ends as any finished run does (exit code 0). Safe
+    // from any thread; asking again changes nothing.
+    static void Quit();
+    // Whether Quit() was called since the run began (or since the last ClearQuitRequest).
+    static bool quitRequested();
+    // Forgets a quit request; the app calls it when a run begins.
+    static void ClearQuitRequest();
+
     // "Android", "Linux", ... The platform the engine reports.
     static std::string platformName();
 };

@@ -2,6 +2,7 @@
 // RegisterViews(); the table also holds the keys of views whose classes come later.
 #include "framework/views/ViewRegistry.h"
 #include "framework/views/DialogView.h"
+#include "framework/views/DownLoadingAssetsTipView.h"
 #include "framework/views/LoadingView.h"
 #include "framework/views/TipView.h"
 #include "framework/views/ViewMgr.h"
@@ -65,6 +66,7 @@ void RegisterViews() {
     ViewMgr::RegisterViewClass<DialogView>();
     ViewMgr::RegisterViewClass<TipView>();
     ViewMgr::RegisterViewClass<LoadingView>();
+    ViewMgr::RegisterViewClass<DownLoadingAssetsTipView>();
 }
 
 }  // namespace ph

@@ -310,6 +310,13 @@ void LevelIndependentAssets::TryMoveFirst() {
     if (live_.task) live_.task->MoveFirst(true);
 }
 
+void LevelIndependentAssets::RetryNow(bool addfirst) {
+    RefreshState();
+    if (IsSaveComplete()) return;
+    if (!live_.retry.retryPending && IsBusy(live_)) return;
+    Start(false, addfirst);
+}
+
 void LevelIndependentAssets::ResetError() {
     if (assetState_ == LevelAssetState::Error) assetState_ = LevelAssetState::NoDownload;
     if (preAssetState_ == LevelAssetState::Error) preAssetState_ = LevelAssetState::NoDownload;

@@ -136,6 +136,9 @@ public:
     void RefreshState();
     // Moves the live copy's waiting download to the front of its priority.
     void TryMoveFirst();
+    // Starts the live copy's download afresh at once (a waiting retry pause is cut short and the
+    // retry count starts over), unless it is stored or a run of it is queued or running.
+    void RetryNow(bool addfirst);
     // 1 when IsSaveComplete, else 0.
     float DownLoadProgress() const { return IsSaveComplete() ? 1.0f : 0.0f; }
     // The file to open: the packaged copy while it is used, else the live copy.

@@ -28,7 +28,10 @@ void FindItLevelOpener::CloseLoading() {
 
 void FindItLevelOpener::Load(const LevelData& entry, const MapAsset& files,
                              std::function<void()> afterShown) {
-    std::shared_ptr<Map::MapLevelFindIt> level = Build(entry, files);
+    Load(Build(entry, files), std::move(afterShown));
+}
+
+void FindItLevelOpener::Load(std::shared_ptr<Map::MapLevelFindIt> level, std::function<void()> afterShown) {
     Map::LevelManager::Instance()->LoadLevel(
         std::move(level),
         [afterShown = std::move(afterShown)] {

@@ -35,6 +35,8 @@ public:
     // opens, becomes GameManager::LevelViewBase, the overlay closes, then `afterShown` (may be
     // empty) runs. A failed load opens the home screen unless it is shown.
     static void Load(const LevelData& entry, const MapAsset& files, std::function<void()> afterShown = {});
+    // The same for a level already built (by Build).
+    static void Load(std::shared_ptr<Map::MapLevelFindIt> level, std::function<void()> afterShown = {});
     // Shows the loading overlay; closes it when it is shown.
     static void ShowLoading();
     static void CloseLoading();

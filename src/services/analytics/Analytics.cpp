@@ -121,4 +121,83 @@ void Analytics::NoviceGuidance_tutorial_complete() {
     Calls().push_back({"NoviceGuidance_tutorial_complete", {"tutorial_complete"}});
 }
 
+void Analytics::NewZoneUnlockImp(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockImp", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::NewZoneUnlockClk(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockClk", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::NewZoneUnlockClose(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockClose", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_1st_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_2nd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_3rd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
+
+void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }
+
+void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock) {
+    Calls().push_back(
+        {"NewPictureUnlockImp", {std::to_string(static_cast<int>(levelType)), mapID, isUnlock ? "true" : "false"}});
+}
+
+void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
+
+
+std::string Analytics::PropGetTypeName(PropGetType type) {
+    switch (type) {
+        case PropGetType::rads: return "rads";
+        case PropGetType::level_store: return "level_store";
+        case PropGetType::level_coin_trade: return "level_coin_trade";
+        case PropGetType::home_store: return "home_store";
+        case PropGetType::home_coin_trade: return "home_coin_trade";
+        case PropGetType::item_coin_trade: return "item_coin_trade";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+void Analytics::HintGet(PropGetType type, int getCount, const std::string& levelType, const std::string& levelID,
+                        const std::string& productID) {
+    Calls().push_back({"HintGet", {PropGetTypeName(type), std::to_string(getCount), levelType, levelID, productID}});
+}
+
+void Analytics::HourglassesGet(PropGetType type, int getCount, const std::string& category,
+                               const std::string& levelID, const std::string& productId) {
+    Calls().push_back({"HourglassesGet", {PropGetTypeName(type), std::to_string(getCount), category,
+                                          levelID.empty() ? std::string("null") : levelID, productId}});
+}
+
+std::string Analytics::GetAnalyticsLevelType(GameType type) {
+    switch (type) {
+        case GameType::FindIt: return "main";
+        case GameType::Match: return "match";
+        case GameType::Events: return "daily_events";
+        default: return "none";
+    }
+
+void Analytics::NoWifiPopupImp(ELevelType levelType, const std::string& levelID) {
+    Calls().push_back({"NoWifiPopupImp", {ToString(levelType), levelID}});
+}
+
+void Analytics::DownloadingPopupImp(ELevelType levelType, const std::string& levelID) {
+    Calls().push_back({"DownloadingPopupImp", {ToString(levelType), levelID}});
+}
+
+void Analytics::SelectContent(ELevelType levelType, const std::string& mapID) {
+    Calls().push_back({"SelectContent", {ToString(levelType), mapID}});
+}
+
 }  // namespace ph

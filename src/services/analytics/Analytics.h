@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
+#include "services/analytics/EAnalyticsLevelType.h"
 
 namespace ph {
 
@@ -65,6 +67,48 @@ public:
     static void NoviceGuidance_tutorial_3_imp();
     static void NoviceGuidance_tutorial_3_next_clk();
     static void NoviceGuidance_tutorial_complete();
+    // The new-area popup: "new_zone_unlock_imp" when it shows, "new_zone_unlock_clk" for its
+    // next button, "new_zone_unlock_close" when it is closed; map id and area number.
+    static void NewZoneUnlockImp(const std::string& mapID, int areaNum);
+    static void NewZoneUnlockClk(const std::string& mapID, int areaNum);
+    static void NewZoneUnlockClose(const std::string& mapID, int areaNum);
+    // The first picture's milestones, "firstlevel_1st_clk" .. "firstlevel_3rd_clk": the new-area
+    // popup of its area 2, 3 or 4 showed; level kind (its name) and map id.
+    static void FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    static void FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    static void FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+
+    // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
+    // ("OutLivesImp"), with the current map id.
+    static void OutLivesClk(const std::string& mapID);
+    static void OutLivesImp(const std::string& mapID);
+
+    // The level-complete popup went on ("NewPictureUnlockImp": level type as its number, map id,
+    // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
+    static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
+    static void NewPictureUnlockClk(const std::string& mapID);
+
+    // How a prop was obtained ("item_name" of "hint_get" and "hourglasses_get").
+    enum class PropGetType { rads = 0, level_store = 1, level_coin_trade = 2, home_store = 3, home_coin_trade = 4,
+                             item_coin_trade = 5 };
+    // The name of a way of getting a prop ("home_coin_trade").
+    static std::string PropGetTypeName(PropGetType type);
+    // "hint_get" / "hourglasses_get": the way (its name), the count, the level type, the level id and
+    // the product id (empty when none). Recorded as
+    // [way, count, levelType, levelID, productID]; an hourglass with an empty level id records "null".
+    static void HintGet(PropGetType type, int getCount, const std::string& levelType, const std::string& levelID,
+                        const std::string& productID);
+    static void HourglassesGet(PropGetType type, int getCount, const std::string& category,
+                               const std::string& levelID, const std::string& productId);
+    // The analytics name of a level kind: "main", "match", "daily_events", "none" for the others.
+    static std::string GetAnalyticsLevelType(GameType type);
+
+    // The no-network popup was shown for a level: its level type's name ("Find_It") and level id.
+    static void NoWifiPopupImp(ELevelType levelType, const std::string& levelID);
+    // The download popup was shown for a level: its level type's name and level id.
+    static void DownloadingPopupImp(ELevelType levelType, const std::string& levelID);
+    // A level card opened its level: the level type's name and the map id.
+    static void SelectContent(ELevelType levelType, const std::string& mapID);
 };
 
 }  // namespace ph

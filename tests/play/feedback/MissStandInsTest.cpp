@@ -1,5 +1,6 @@
-// The stand-in the touch layer's miss feedback reaches: the lives star row (none, with its console
-// error, unless a HUD holds one). The miss marker's pulse is shown in FindFeedbackTest.
+// What the touch layer's miss feedback reaches: the lives star row (none, with its console error,
+// unless a HUD holds one). The miss marker's pulse is shown in FindFeedbackTest, the lives in
+// LivesTest.
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,11 @@ TEST_F(MissStandInsTest, TheStarRowIsTheOneInTheSceneElseNoneWithItsError) {
 
     auto* row = engine::GameObject::Create("Stars")->AddComponent<ph::StarTableScreen>();
     ASSERT_EQ(ph::StarTableScreen::Instance(), row);
+    // Without a game root the lives are off: a miss takes nothing and opens nothing.
+    EXPECT_FALSE(row->isOpenThisFunction);
     row->SubtractStar(1);
-    EXPECT_EQ(row->Subtracted(), 1);
+    EXPECT_EQ(row->starIndex, -1);
+    EXPECT_TRUE(row->stars.empty());
 }
 
 }  // namespace

@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Delegate.h"
+#include "engine/data/OrderedMap.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -37,7 +40,9 @@
 #include "play/input/GameTouchManager.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
+#include "sdk/cloud/RemoteConfigService.h"
 #include "services/analytics/Analytics.h"
+#include "services/cloud/FirebaseUtil.h"
 
 namespace {
 
@@ -264,7 +269,18 @@ TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLev
     Frames(55);  // the marker's 0.9 s pulse
     EXPECT_EQ(Marker()->Rect->anchoredPosition(), ph::ClickedMiss::kParked);
 
+    // The lives on with ten stars (the backend up, "max_lives" 10); the row copies a template star.
+    ph::FirebaseUtil::SetHasFirebaseInit(true);
+    engine::OrderedMap<std::string, nlohmann::json> lives;
+    lives["max_lives"] = 10;
+    sdk::cloud::RemoteConfigService::Instance().SetDefaults(lives);
+    ph::StarTableScreen::Register();
     auto* stars = hud->gameObject()->AddComponent<ph::StarTableScreen>();
+    engine::GameObject* star = engine::GameObject::Create("Star");
+    star->SetActive(false);
+    stars->starOriginal = star->AddComponent<ph::Star>();
+    ASSERT_EQ(ph::StarTableScreen::Instance(), stars);
+    ASSERT_EQ(stars->ShownCount(), 10);
     struct Case {
         ph::GameType type;
         int taken;
@@ -272,12 +288,13 @@ TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLev
     for (const Case c : {Case{ph::GameType::FindIt, 1}, Case{ph::GameType::Match, 0}, Case{ph::GameType::Events, 0},
                          Case{ph::GameType::Challenge, 0}}) {
         levels->currentGameType = c.type;
-        const int before = stars->Subtracted();
+        const int before = stars->ShownCount();
         Press({300, 500}, 0.2f);
-        EXPECT_EQ(stars->Subtracted() - before, c.taken) << static_cast<int>(c.type);
+        EXPECT_EQ(before - stars->ShownCount(), c.taken) << static_cast<int>(c.type);
         EXPECT_TRUE(Marker()->IsShowing()) << static_cast<int>(c.type);
         EXPECT_EQ(Marker()->Rect->anchoredPosition(), Vector2(300 - 540, 500 - 960));
     }
+    ph::FirebaseUtil::ResetForTests();
 }
 
 TEST_F(GameTouchManagerTest, TheRootsHandlerIsAddedAtItsCreationAndIgnoresAColliderWithoutAnItem) {
