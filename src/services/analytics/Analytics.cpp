@@ -187,6 +187,7 @@ std::string Analytics::GetAnalyticsLevelType(GameType type) {
         case GameType::Events: return "daily_events";
         default: return "none";
     }
+}
 
 void Analytics::NoWifiPopupImp(ELevelType levelType, const std::string& levelID) {
     Calls().push_back({"NoWifiPopupImp", {ToString(levelType), levelID}});
