@@ -19,6 +19,7 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
@@ -36,9 +37,11 @@
 #include "game/state/GameGlobalData.h"
 #include "game/state/GameQuality.h"
 #include "game/state/PlayerDataMgr.h"
+#include "framework/core/EventMgr.h"
 #include "play/hud/LevelView.h"
 #include "play/level/LevelManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/home/NewUserGuideView.h"
 #include "sdk/attribution/Attribution.h"
 #include "sdk/cloud/CloudAnalytics.h"
 #include "sdk/cloud/CrashReporter.h"
@@ -148,6 +151,21 @@ protected:
     static bool HomeShown() { return Views() != nullptr && Views()->IsViewShow<BackgroundView>(); }
     static bool HudShown() { return Views() != nullptr && Views()->IsViewShow<LevelView>(); }
     static bool LoadingShown() { return Views() != nullptr && Views()->IsViewShow<LoadingView>(); }
+    static bool GuideShown() { return Views() != nullptr && Views()->IsViewShow<NewUserGuideView>(); }
+    // A new player's first picture opens the guide over the HUD: its three steps are gone through
+    // (the hole's tap, which finds the first item, the item bar's button, a zoom), which ends it
+    // (false when it did not show or did not close).
+    bool CloseTheGuide() {
+        if (!RunUntil([] { return GuideShown(); }, 60)) return false;
+        NewUserGuideView* guide = Views()->GetView<NewUserGuideView>();
+        if (!RunUntil([guide] { return guide->tipItemFindGuide->_noviceGuidanceHighLight->interactable(); }, 120))
+            return false;
+        Frames(40);  // the camera's glide onto the first item
+        guide->tipItemFindGuide->_noviceGuidanceHighLight->Press();
+        guide->btnCollectUIGuide->Press();
+        EventMgr::Instance().Raise(EventTouchScale{});
+        return RunUntil([] { return !GuideShown(); }, 60);
+    }
     static bool SplashGone() {
         return engine::FindObjectOfType<SplashView>() == nullptr && Root() != nullptr;
     }
