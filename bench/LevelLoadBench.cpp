@@ -47,14 +47,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kDelta = 1.0 / 60.0;
 constexpr auto kLoadTimeLimit = std::chrono::seconds(30);
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
+using bench_support::Median;
+using bench_support::Ms;
 
 // The tile PNGs of the map archive, as stored.
 std::vector<std::string> ReadTiles(const fs::path& archive) {
@@ -85,9 +79,7 @@ Clock::duration DecodeSerially(const std::vector<std::string>& tiles) {
 struct GameWorld {
     GameWorld() : player(runtime) { levels = bench_support::MakeGameScene(player, kDelta).levels; }
     ~GameWorld() {
-        engine::WorkerPool::WaitIdle();
-        ph::AssetBundleMgr::UnloadAllAssetBundles();
-        engine::SpriteResolver::Set({});
+        bench_support::TearDownLevelWorld();
     }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;

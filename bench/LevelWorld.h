@@ -3,18 +3,24 @@
 // managers of level play on one root of a world whose only scene is "Game", and a load through
 // the level manager stepped frame by frame. The world (Runtime, Player) belongs to the caller.
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/EngineComponents.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/content/ArchiveSprites.h"
 #include "engine/loop/Player.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteResolver.h"
+#include "framework/assets/AssetBundleMgr.h"
 #include "engine/scenes/SceneManager.h"
 #include "framework/FrameworkComponents.h"
 #include "game/content/MapAsset.h"
@@ -97,6 +103,24 @@ inline bool LoadToEnd(engine::Player& player, ph::Map::LevelManager& levels,
         if (frames != nullptr) ++*frames;
     }
     return done;
+}
+
+// What a world of level play leaves behind when it goes: the workers' jobs finished, every
+// archive unloaded, the sprite lookup back to the resources folder.
+inline void TearDownLevelWorld() {
+    engine::WorkerPool::WaitIdle();
+    ph::AssetBundleMgr::UnloadAllAssetBundles();
+    engine::SpriteResolver::Set({});
+}
+
+inline double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 }  // namespace bench_support

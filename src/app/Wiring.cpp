@@ -20,6 +20,7 @@
 #include "play/feedback/OutLivesView.h"
 #include "play/feedback/StarTableScreen.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/NewAreaUnlockView.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -89,6 +90,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    NewAreaUnlockView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.

@@ -104,4 +104,28 @@ void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& map
 
 void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
 
+void Analytics::NewZoneUnlockImp(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockImp", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::NewZoneUnlockClk(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockClk", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::NewZoneUnlockClose(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockClose", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_1st_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_2nd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_3rd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
 }  // namespace ph

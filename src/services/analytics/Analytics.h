@@ -7,6 +7,7 @@
 
 #include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
+#include "services/analytics/EAnalyticsLevelType.h"
 
 namespace ph {
 
@@ -65,6 +66,17 @@ public:
     // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
     static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
     static void NewPictureUnlockClk(const std::string& mapID);
+
+    // The new-area popup: "new_zone_unlock_imp" when it shows, "new_zone_unlock_clk" for its
+    // next button, "new_zone_unlock_close" when it is closed; map id and area number.
+    static void NewZoneUnlockImp(const std::string& mapID, int areaNum);
+    static void NewZoneUnlockClk(const std::string& mapID, int areaNum);
+    static void NewZoneUnlockClose(const std::string& mapID, int areaNum);
+    // The first picture's milestones, "firstlevel_1st_clk" .. "firstlevel_3rd_clk": the new-area
+    // popup of its area 2, 3 or 4 showed; level kind (its name) and map id.
+    static void FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    static void FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    static void FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
 };
 
 }  // namespace ph
