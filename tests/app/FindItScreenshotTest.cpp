@@ -63,6 +63,8 @@ protected:
     void StartIntoOcean() {
         Start();
         ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+        // A new player's guide opens over the HUD.
+        ASSERT_TRUE(CloseTheGuide());
     }
     engine::Image Shoot(const std::string& name) {
         engine::Image frame = renderer_->ReadPixels();
