@@ -28,6 +28,7 @@
 #include "framework/audio/MusicManager.h"
 #include "play/feedback/ClickedMiss.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/feedback/StarTableScreen.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
 #include "play/modes/MapLevelFindIt.h"
@@ -201,14 +202,19 @@ TEST_F(PlayJourneyTest, OceanIsDraggedZoomedTappedMissedAndLeftWithInjectedInput
     EXPECT_EQ(level->FoundItems().back(), kind);
     EXPECT_FALSE(item) << "the item is destroyed";
 
-    // --- A tap on open water: the marker at the tap, "click_error", and (find-it) the star row asked for.
+    // --- A tap on open water: the marker at the tap, "click_error", and (find-it) the HUD's star row
+    // asked for, which takes nothing with the lives off ("max_lives" 0).
     const std::optional<Vector2> water = FindPoint([](engine::Collider2D* c) { return c == nullptr; });
     ASSERT_TRUE(water) << "no open water on screen";
     auto* hud = Views()->GetView<LevelView>();
     ClickedMiss* marker = hud->ClickedMiss();
     ASSERT_NE(marker, nullptr);
-    console.ExpectError("StarTableScreen没有实例");
+    StarTableScreen* stars = StarTableScreen::Instance();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->transform()->IsChildOf(hud->transform()));
     Tap(*water);
+    EXPECT_FALSE(stars->isOpenThisFunction);
+    EXPECT_TRUE(stars->stars.empty());
     ASSERT_TRUE(marker->IsShowing());
     EXPECT_EQ(marker->Rect->anchoredPosition(), (*water - Vector2{540, 960}));
     bool errorSound = false;

@@ -21,7 +21,9 @@ StarTableScreen* StarTableScreen::Instance() {
     }
     if (!instance->init) {
         instance->InitStarCount();
-        instance->init = true;
+        // Before the cloud backend is up "max_lives" cannot be known: the row stays empty and is
+        // filled on a later access, once it can be.
+        instance->init = FirebaseUtil::HasFirebaseInit();
     }
     return instance;
 }

@@ -8,7 +8,8 @@
 //
 //     if (StarTableScreen* stars = StarTableScreen::Instance()) stars->SubtractStar(1);
 //
-// Instance() is the one row alive, filled on the first access; with none alive it logs the
+// Instance() is the one row alive, filled on the first access once the cloud backend is up (before,
+// the row stays empty and off, and a later access fills it); with none alive it logs the
 // console error "StarTableScreen没有实例" and gives null. The row is forgotten when it is
 // destroyed, so Instance() never hands out a destroyed row.
 //
@@ -30,7 +31,8 @@ namespace ph {
 
 class StarTableScreen : public engine::Component {
 public:
-    // The row alive, filled on this first access; null, with the console error, when none is.
+    // The row alive, filled on the first access with the cloud backend up; null, with the console
+    // error, when none is.
     static StarTableScreen* Instance();
 
     // Set in the template: the parent of the stars, and the star they are copied from.

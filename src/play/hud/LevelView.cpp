@@ -29,6 +29,7 @@
 #include "game/state/PlayerDataMgr.h"
 #include "game/state/PropsType.h"
 #include "play/feedback/FeedbackParts.h"
+#include "play/feedback/StarTableScreen.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
@@ -128,6 +129,8 @@ void LevelView::OnInitView() {
 
 void LevelView::OnShow(const ViewArgs& datas) {
     LevelViewBase::OnShow(datas);
+    // Every show (the next picture's included) starts with all lives.
+    if (StarTableScreen* stars = StarTableScreen::Instance()) stars->ResetStar();
     SetViewClickable(true);
     SetCompletemapText();
     engine::Ref<LevelView> self(this);
@@ -626,6 +629,8 @@ void LevelView::Register() {
     // The prop button and the reward flight the template holds.
     MagnifiersProp::Register();
     RewardControl::Register();
+    // The lives star row.
+    StarTableScreen::Register();
     ViewMgr::RegisterViewClass<LevelView>();
 }
 

@@ -5,7 +5,7 @@
 // store and settings buttons, the toggle that slides the bar down (the compact progress widget
 // then shows) and up, the next-area hint and the layer in which found icons fly into the bar.
 // Template "Views/LevelView" (class name "LevelView", screen "level", the level layer,
-// pre-loaded); the top area keeps an empty "StarTable" object for the lives star row.
+// pre-loaded); the top area holds the lives star row ("StarTable"), refilled on every show.
 //
 // The HUD never decides what was found: the find-it level records a find and then asks the HUD
 // for its feedback (RefreshItems, SetCompletemapText); the HUD turns its buttons into requests to

@@ -206,7 +206,7 @@ TEST_F(LivesTest, ClosingThePopupLeavesTheLevelForTheHomeScreen) {
     LoadLevel();
     mgr->ShowView<LevelView>();
     ASSERT_TRUE(RunUntil([this] { return mgr->IsViewShow<LevelView>(); }, 30));
-    MakeRow();
+    // The HUD's own row.
     for (int i = 0; i < 3; ++i) StarTableScreen::Instance()->SubtractStar(1);
     Frames(45);  // the popup's 0.6 s scale-in
     ASSERT_TRUE(PopupShown());
@@ -216,6 +216,31 @@ TEST_F(LivesTest, ClosingThePopupLeavesTheLevelForTheHomeScreen) {
     EXPECT_EQ(levels->currentMapBase, nullptr);
     EXPECT_FALSE(mgr->IsViewShow<LevelView>());
     EXPECT_TRUE(mgr->IsViewShow<BackgroundView>());
+}
+
+TEST_F(LivesTest, TheFindItHudHoldsTheRowAndEachOfItsShowsRefillsIt) {
+    LevelView::Register();
+    LoadLevel();
+    mgr->ShowView<LevelView>();
+    ASSERT_TRUE(RunUntil([this] { return mgr->IsViewShow<LevelView>(); }, 30));
+    LevelView* hud = mgr->GetView<LevelView>();
+    StarTableScreen* row = StarTableScreen::Instance();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->transform()->IsChildOf(hud->transform()));
+    ASSERT_EQ(row->ShownCount(), 3);
+    row->SubtractStar(2);
+    EXPECT_EQ(row->ShownCount(), 1);
+    // The next picture shows the same HUD again.
+    static_cast<LevelViewBase*>(hud)->OnShow({});
+    EXPECT_EQ(row->ShownCount(), 3);
+    row->SubtractStar(1);
+    mgr->CloseView<LevelView>();
+    Frames(30);
+    mgr->ShowView<LevelView>();
+    ASSERT_TRUE(RunUntil([this] { return mgr->IsViewShow<LevelView>(); }, 30));
+    EXPECT_EQ(StarTableScreen::Instance(), row);
+    EXPECT_EQ(row->ShownCount(), 3);
+    EXPECT_EQ(row->stars.size(), 3u) << "the row is filled once";
 }
 
 TEST_F(LivesTest, ADestroyedRowIsForgottenAndANewOneTakesItsPlace) {

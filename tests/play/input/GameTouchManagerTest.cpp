@@ -15,12 +15,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Delegate.h"
-#include "engine/data/OrderedMap.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -40,9 +37,7 @@
 #include "play/input/GameTouchManager.h"
 #include "play/level/LevelManager.h"
 #include "play/level/LevelStatisticsData.h"
-#include "sdk/cloud/RemoteConfigService.h"
 #include "services/analytics/Analytics.h"
-#include "services/cloud/FirebaseUtil.h"
 
 namespace {
 
@@ -254,8 +249,8 @@ TEST_F(GameTouchManagerTest, StillTouchesSelectOrMissByTheirLengthTheirPlaceAndW
         camera->orthographicSize = 6;
         Marker()->ResetMiss();
         music->StopEffectMuisc("click_error");
-        // A miss in a find-it level asks for the star row, which this HUD has none of.
-        if (c.miss) console.ExpectError("StarTableScreen没有实例");
+        // A miss in a find-it level asks for the star row: the HUD's, which takes nothing with the
+        // lives off.
         c.gesture();
         EXPECT_EQ(hits, c.selected) << c.name;
         EXPECT_EQ(Marker()->IsShowing(), c.miss) << c.name;
@@ -266,24 +261,22 @@ TEST_F(GameTouchManagerTest, StillTouchesSelectOrMissByTheirLengthTheirPlaceAndW
 TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLevelsWithAStarRow) {
     // The HUD covers the screen around its centre: a screen point's HUD position is its offset from (540, 960).
     Press(kWater, 0.2f);
-    console.ExpectError("StarTableScreen没有实例");
     EXPECT_EQ(Marker()->Rect->anchoredPosition(), (kWater - Vector2{540, 960}));
     EXPECT_TRUE(ErrorSoundPlays());
     Frames(55);  // the marker's 0.9 s pulse
     EXPECT_EQ(Marker()->Rect->anchoredPosition(), ph::ClickedMiss::kParked);
 
-    // The lives on with ten stars (the backend up, "max_lives" 10); the row copies a template star.
-    ph::FirebaseUtil::SetHasFirebaseInit(true);
-    engine::OrderedMap<std::string, nlohmann::json> lives;
-    lives["max_lives"] = 10;
-    sdk::cloud::RemoteConfigService::Instance().SetDefaults(lives);
+    // A row of ten stars with the lives on, made the instance (the game root's lives switch has
+    // answered "off" for this run already).
     ph::StarTableScreen::Register();
     auto* stars = hud->gameObject()->AddComponent<ph::StarTableScreen>();
-    engine::GameObject* star = engine::GameObject::Create("Star");
-    star->SetActive(false);
-    stars->starOriginal = star->AddComponent<ph::Star>();
+    stars->init = true;
+    stars->isOpenThisFunction = true;
+    for (int i = 0; i < 10; ++i) {
+        stars->stars.emplace_back(engine::GameObject::Create("Star")->AddComponent<ph::Star>());
+    }
+    stars->starIndex = 9;
     ASSERT_EQ(ph::StarTableScreen::Instance(), stars);
-    ASSERT_EQ(stars->ShownCount(), 10);
     struct Case {
         ph::GameType type;
         int taken;
@@ -297,7 +290,6 @@ TEST_F(GameTouchManagerTest, AMissShowsTheMarkerAtTheTapAndTakesAStarInFindItLev
         EXPECT_TRUE(Marker()->IsShowing()) << static_cast<int>(c.type);
         EXPECT_EQ(Marker()->Rect->anchoredPosition(), Vector2(300 - 540, 500 - 960));
     }
-    ph::FirebaseUtil::ResetForTests();
 }
 
 TEST_F(GameTouchManagerTest, TheRootsHandlerIsAddedAtItsCreationAndIgnoresAColliderWithoutAnItem) {

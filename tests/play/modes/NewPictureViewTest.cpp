@@ -71,6 +71,13 @@ public:
 class NewPictureViewTest : public FindItFixture {
 protected:
     NewPictureViewTest() : registry_(ViewMgr::Registry()), loader_(ViewMgr::GetTemplateLoader()) {
+        // The recording rate prompt below stands for the game's one (which an earlier test may
+        // have registered) while the test runs.
+        std::vector<ViewMgr::ViewClass> classes;
+        for (const ViewMgr::ViewClass& c : registry_) {
+            if (c.className != "RateView") classes.push_back(c);
+        }
+        ViewMgr::SetRegistryForTests(classes);
         NewPictureView::Register();
         LevelEndBackView::Register();
         BackgroundView::Register();
