@@ -22,6 +22,7 @@
 #include "framework/core/NetworkUtil.h"
 #include "framework/views/DownLoadingAssetsTipView.h"
 #include "game/content/MapAssetMgr.h"
+#include "play/hud/Level_MatchView.h"
 #include "screens/levels/LevelGalleryViewFragmentChild.h"
 #include "screens/levels/LevelItem.h"
 #include "screens/levels/LevelRowView.h"
@@ -183,8 +184,6 @@ TEST_F(GalleryJourneyTest, OfflineTheMatchTabOpensOceanFromThePackage) {
     ASSERT_TRUE(Wait([&] { return Card(0)->IsThumbnailShown() && Card(2)->IsThumbnailShown(); }));
     EXPECT_FALSE(Card(0)->IsLockShown()) << "match ocean needs one find-it picture played";
     EXPECT_TRUE(Card(2)->IsLockShown()) << "match castle needs three";
-    // The match HUD's class comes with the match screens; until then its show is logged.
-    console.ExpectError("no view class is registered as Level_MatchView");
     TapCard(0);
     EXPECT_FALSE(Views()->IsViewShow<NoWifiPopupView>());
     ASSERT_TRUE(Wait([] {
@@ -192,6 +191,7 @@ TEST_F(GalleryJourneyTest, OfflineTheMatchTabOpensOceanFromThePackage) {
         return levels != nullptr && levels->currentMapID == "ocean" && !levels->IsBusy() && !HomeShown();
     }));
     EXPECT_EQ(Map::LevelManager::Instance()->currentMapBase->Type(), GameType::Match);
+    EXPECT_TRUE(Wait([] { return Views()->IsViewShow<Level_MatchView>(); })) << "the match HUD shows";
     EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
 }
 

@@ -130,7 +130,8 @@ void LevelView::OnInitView() {
 void LevelView::OnShow(const ViewArgs& datas) {
     LevelViewBase::OnShow(datas);
     // Every show (the next picture's included) starts with all lives.
-    if (StarTableScreen* stars = StarTableScreen::Instance()) stars->ResetStar();
+    if (HasLivesRow())
+        if (StarTableScreen* stars = StarTableScreen::Instance()) stars->ResetStar();
     SetViewClickable(true);
     SetCompletemapText();
     engine::Ref<LevelView> self(this);

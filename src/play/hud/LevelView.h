@@ -229,6 +229,8 @@ protected:
     // The debug buttons: find the hint target, pass the picture.
     virtual void DebugSearch();
     virtual void DebugPass();
+    // Whether this HUD carries the lives row (the find-it HUD; misses elsewhere cost no life).
+    virtual bool HasLivesRow() const { return true; }
     // Completes and kills a running scroll, then scrolls to `index`; `onDone` runs at its end.
     void ScrollTo(int index, std::function<void()> onDone);
     // The level's name in the current language, in reading order (not prepared for display).

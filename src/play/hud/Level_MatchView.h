@@ -75,6 +75,8 @@ protected:
     // Matches the first unmatched pair / passes the picture.
     void DebugSearch() override;
     void DebugPass() override;
+    // The match HUD has no lives row.
+    bool HasLivesRow() const override { return false; }
 
 private:
     // The current level as a match level; null (quietly) when there is none or another kind.
