@@ -18,6 +18,7 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/NewAreaUnlockView.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -76,6 +77,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    NewAreaUnlockView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.

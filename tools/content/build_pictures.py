@@ -12,12 +12,14 @@ catalogue entries of the shipped files. See docs/content-builder.md. Needs Pillo
 """
 
 import argparse
+import decimal
 import hashlib
 import io
 import json
 import math
 import os
 import random
+import struct
 import sys
 import zipfile
 
@@ -608,9 +610,24 @@ def interaction(kind, effect):
     return {"type": "InteractionItem", "interactionEffect": effect, "itemName": kind}
 
 
+def shortest_float_text(value):
+    """The shortest text that reads back as the same 32-bit float, as C++'s std::to_chars writes
+    a float: no trailing zeros, no exponent for the places of a picture."""
+    f = struct.unpack("<f", struct.pack("<f", value))[0]
+    for digits in range(1, 10):
+        text = "%.*g" % (digits, f)
+        if struct.unpack("<f", struct.pack("<f", float(text)))[0] == f:
+            break
+    fixed = format(decimal.Decimal(text), "f")
+    if "e" in text and len(text) < len(fixed):
+        raise SystemExit("a carrier place too small for an id: %r" % value)
+    return fixed
+
+
 def carrier_id(name, x, y):
-    """The id the find-it mode gives an item on an animated object (AnimationTreasuresItem::MakeID)."""
-    return "%s%.2f%.2f" % (name, x, y)
+    """The id the find-it mode gives an item on an animated object (AnimationTreasuresItem::MakeID):
+    the name, then x and y each as its shortest float text ("turtle_17.8924.07")."""
+    return name + shortest_float_text(x) + shortest_float_text(y)
 
 
 def generation(data):

@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorField.h"
+#include "engine/render/MaterialField.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -138,6 +139,7 @@ void ParticleSystem::BindFields(ParticleSystem& s, FieldVisitor& f) {
     f.Field("maxParticles", s.maxParticles);
     f.Field("simulationSpeed", s.simulationSpeed);
     f.Field("useUnscaledTime", s.useUnscaledTime);
+    MaterialField(f, "material", s.material);
 }
 
 }  // namespace engine

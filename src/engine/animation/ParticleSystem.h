@@ -90,7 +90,7 @@ public:
 
     // The field list of object trees: playOnAwake, duration, loop, startLifetime,
     // lifetimeMultiplier, startSpeed, startSize, startColor, rateOverTime, maxParticles,
-    // simulationSpeed, useUnscaledTime.
+    // simulationSpeed, useUnscaledTime, material (named floats, {"_A": 1}).
     static void BindFields(ParticleSystem& system, FieldVisitor& fields);
 
 protected:

@@ -9,6 +9,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/ColorField.h"
+#include "engine/render/MaterialField.h"
 #include "engine/render/SpriteResolver.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ void SpriteRenderer::BindFields(SpriteRenderer& r, FieldVisitor& f) {
     f.Field("sortingOrder", r.sortingOrder);
     f.Field("flipX", r.flipX);
     f.Field("flipY", r.flipY);
+    MaterialField(f, "material", r.material);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "play/modes/MapLevelFindIt.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -64,13 +63,6 @@ engine::Transform* SceneObject(const char* name) {
 
 CoroutineTools::Action LevelClock(LevelManager* levels) {
     return {levels, &LevelManager::UpdateLevelTime};
-}
-
-// The shortest text that reads back as the same float, independent of the locale.
-std::string ShortestText(float value) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 const LevelData& EmptyLevelData() {
@@ -285,7 +277,7 @@ void MapLevelFindIt::LoadAnimationTreasures() {
         engine::Transform* treasure = interaction->transform();
         AnimationTreasuresItem entry;
         entry.pos = child->position().xy();
-        entry.ID = child->name() + ShortestText(entry.pos.x) + ShortestText(entry.pos.y);
+        entry.ID = AnimationTreasuresItem::MakeID(child->name(), entry.pos.x, entry.pos.y);
         if (animationTreasuresItems.contains(entry.ID)) {
             GameLog::LogError("the animated treasure id " + entry.ID + " is taken; this one becomes " + entry.ID +
                               "#" + std::to_string(i));

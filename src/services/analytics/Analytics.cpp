@@ -93,4 +93,28 @@ void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, boo
                         std::to_string(Milliseconds(time))}});
 }
 
+void Analytics::NewZoneUnlockImp(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockImp", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::NewZoneUnlockClk(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockClk", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::NewZoneUnlockClose(const std::string& mapID, int areaNum) {
+    Calls().push_back({"NewZoneUnlockClose", {mapID, std::to_string(areaNum)}});
+}
+
+void Analytics::FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_1st_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_2nd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
+void Analytics::FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID) {
+    Calls().push_back({"FirstLevel_3rd_Clk", {EAnalyticsLevelTypeName(levelType), mapID}});
+}
+
 }  // namespace ph

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/content/GameType.h"
+#include "services/analytics/EAnalyticsLevelType.h"
 
 namespace ph {
 
@@ -54,6 +55,17 @@ public:
     // "level_end": map id, level kind (its number), level number, "success" or "exit", and the
     // level time in whole milliseconds.
     static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
+
+    // The new-area popup: "new_zone_unlock_imp" when it shows, "new_zone_unlock_clk" for its
+    // next button, "new_zone_unlock_close" when it is closed; map id and area number.
+    static void NewZoneUnlockImp(const std::string& mapID, int areaNum);
+    static void NewZoneUnlockClk(const std::string& mapID, int areaNum);
+    static void NewZoneUnlockClose(const std::string& mapID, int areaNum);
+    // The first picture's milestones, "firstlevel_1st_clk" .. "firstlevel_3rd_clk": the new-area
+    // popup of its area 2, 3 or 4 showed; level kind (its name) and map id.
+    static void FirstLevel_1st_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    static void FirstLevel_2nd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
+    static void FirstLevel_3rd_Clk(EAnalyticsLevelType levelType, const std::string& mapID);
 };
 
 }  // namespace ph

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/ParticleSystem.h"
+#include "engine/data/ObjectTree.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +29,37 @@ TEST(MaterialTest, OpacityIsTheClampedAOrOne) {
 }
 
 class RendererTweensTest : public tween_test::TweenFixture {};
+
+// Templates set material floats on both renderers; a copy of a live object keeps them (the fade
+// of a cover made from a template starts from the template's "_A"), and a renderer whose material
+// has none writes no "material" at all.
+TEST_F(RendererTweensTest, MaterialFloatsAreReadFromObjectTreesAndKeptByCopies) {
+    const nlohmann::json tree = {
+        {"name", "cover"},
+        {"components",
+         {{{"type", "SpriteRenderer"}, {"material", {{"_A", 0.25}}}},
+          {{"type", "ParticleSystem"}, {"playOnAwake", false}, {"material", {{"_A", 0.5}, {"_Speed", 2}}}}}},
+        {"children", {{{"name", "plain"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}};
+    engine::GameObject* cover = engine::ObjectTree::Build(tree);
+    ASSERT_NE(cover, nullptr);
+    engine::GameObject* copy = engine::Instantiate(*cover);
+    for (engine::GameObject* go : {cover, copy}) {
+        EXPECT_EQ(go->GetComponent<engine::SpriteRenderer>()->material.Opacity(), 0.25f);
+        const auto& spray = go->GetComponent<engine::ParticleSystem>()->material;
+        EXPECT_EQ(spray.GetFloat("_A"), 0.5f);
+        EXPECT_EQ(spray.GetFloat("_Speed"), 2.0f);
+    }
+    const nlohmann::json written = engine::ObjectTree::Write(*copy);
+    EXPECT_EQ(written["children"][0]["components"][0].count("material"), 0u) << written.dump();
+
+    // A value that is not a number is reported and the others are still taken.
+    console.ExpectError("Field material._B");
+    engine::GameObject* bad = engine::ObjectTree::Build(
+        {{"name", "bad"}, {"components", {{{"type", "SpriteRenderer"}, {"material", {{"_A", 0.75}, {"_B", "dim"}}}}}}});
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->GetComponent<engine::SpriteRenderer>()->material.GetFloat("_A"), 0.75f);
+    EXPECT_FALSE(bad->GetComponent<engine::SpriteRenderer>()->material.HasProperty("_B"));
+}
 
 TEST_F(RendererTweensTest, AMaterialFloatAndASpriteColourReachTheirEndAndDieWithTheirRenderer) {
     auto* go = engine::GameObject::Create("cover");

@@ -328,6 +328,13 @@ TEST_P(FindItLayoutTest, ItemIdsAreUnique) {
     }
 }
 
+// The mode names an item on a carrier after the carrier and its place; the progress record keeps
+// those names, so the builder's must be the same text.
+TEST_P(FindItLayoutTest, CarrierItemIdsAreTheOnesTheModeGives) {
+    for (const auto& item : data.animationItem)
+        EXPECT_EQ(item.ID, ph::Map::AnimationTreasuresItem::MakeID(item.prefabName, item.pos.x, item.pos.y));
+}
+
 TEST_P(FindItLayoutTest, RandomItemsHavePlacesForTwoPlayThroughs) {
     EXPECT_GE(data.randomPosAndOder.size(), 2 * data.randomItem.size());
     std::set<std::pair<float, float>> places;

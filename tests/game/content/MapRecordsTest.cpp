@@ -114,6 +114,20 @@ TEST(MapRecordsTest, AnEmptyCountTableIsRecomputedOnEveryCall) {
     EXPECT_EQ(level.AllCount(), 2);  // cached once not 0
 }
 
+// The same text whatever the number format of the device: the shortest that reads back as the
+// same float, no trailing zeros, no exponent for places in a picture.
+TEST(MapRecordsTest, CarrierItemIdsWriteEachCoordinateAsItsShortestText) {
+    struct Case {
+        float x, y;
+        const char* id;
+    };
+    for (const Case& c : {Case{17.89f, 24.07f, "turtle_17.8924.07"}, Case{119.57f, 27.1f, "turtle_119.5727.1"},
+                          Case{3, 24.1f, "turtle_324.1"}, Case{-1.5f, 0.25f, "turtle_-1.50.25"},
+                          Case{0, 60.125f, "turtle_060.125"}}) {
+        EXPECT_EQ(Map::AnimationTreasuresItem::MakeID("turtle_", c.x, c.y), c.id);
+    }
+}
+
 TEST(MapRecordsTest, ProgressRecordsCarryTheirWrittenOnlyCounts) {
     Map::MapMainLevelData findIt;
     findIt.findItemAndCount["anim"] = 2;

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "engine/content/Addressables.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/MapAsset.h"
@@ -327,6 +328,53 @@ TEST_F(MapLevelFindItTest, BadLevelDataEndsInTheLoadFailure) {
         EXPECT_EQ(SceneNames(), std::vector<std::string>{"Game"});
         // A broken file in the picture folders is deleted so that it is fetched again.
         EXPECT_EQ(fs::exists(files.positions), c.text.empty());
+        Frames(90);  // the delayed close after the failure
+        console.Clear();
+    }
+}
+
+// Packaged level data that arrives from the asset manager but does not parse ends through the
+// same failure path, from inside the asset manager's callback; the shipped file is never deleted.
+TEST_F(MapLevelFindItTest, PackagedLevelDataThatArrivesButDoesNotParseEndsInTheLoadFailure) {
+    struct Case {
+        const char* name;
+        const char* file;  // also the address's last part
+        std::string text;
+        const char* report;  // what the crash reporter's log gets first
+    };
+    const std::vector<Case> cases{{"not JSON", "broken", "{\"findItem\": [", "Serialize fail: {\"findItem\": ["},
+                                  {"a JSON null", "empty", "null", "remoteLevelData is null , Serialize data is : null"}};
+    const PictureFiles files = WritePicture(Downloads(), "reef");
+    const fs::path content = dataDir.path() / "packaged";
+    nlohmann::json entries = nlohmann::json::array();
+    for (const Case& c : cases) {
+        test_support::WriteTextFile(content / (std::string(c.file) + ".json"), c.text);
+        entries.push_back({{"address", std::string("LevelResources/") + c.file},
+                           {"type", "TextAsset"},
+                           {"file", std::string(c.file) + ".json"}});
+    }
+    test_support::WriteTextFile(content / "catalog.json", nlohmann::json{{"entries", entries}}.dump());
+    ASSERT_TRUE(engine::Addressables::LoadContentCatalog(content / "catalog.json"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdk::cloud::CrashReporter::Instance().Clear();
+        auto level = std::make_shared<Map::MapLevelFindIt>("reef", files.map.string(), files.adapter.string(),
+                                                           files.scene.string(), std::string("LevelResources/") + c.file,
+                                                           false, false, false, true);
+        console.ExpectErrors(2);  // the parse error and its crash report
+        console.ExpectError(testing::AllOf(testing::HasSubstr("LoadLevelBefore fail :"),
+                                           testing::HasSubstr("level load fail Other")));
+        int failed = 0, completed = 0;
+        levels->LoadLevel(level, [&] { ++completed; }, [&] { ++failed; });
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(completed, 0);
+        EXPECT_EQ(AssetBundleMgr::Count(), 0u);
+        EXPECT_EQ(SceneNames(), std::vector<std::string>{"Game"});
+        EXPECT_TRUE(fs::exists(content / (std::string(c.file) + ".json")));
+        ASSERT_FALSE(CrashLog().empty());
+        EXPECT_EQ(CrashLog().front(), c.report);
+        EXPECT_EQ(CrashLog().back().rfind("LoadLevelBefore fail : ", 0), 0u);
         Frames(90);  // the delayed close after the failure
         console.Clear();
     }

@@ -56,8 +56,10 @@ struct AnimationTreasuresItem {
     engine::Ref<engine::Transform> PrefabTransform;     // not written
     engine::Ref<engine::Transform> TreasuresTransform;  // not written
 
-    // The stable id of an item on the animated object `name` at (x, y): the coordinates are
-    // written with two decimals, so the same place gives the same id on every run.
+    // The stable id of an item on the animated object `name` at (x, y): each coordinate as the
+    // shortest text that reads back as the same float, independent of the locale ("turtle_" at
+    // (17.89, 24.07) is "turtle_17.8924.07", at (3, 24.1) "turtle_324.1"), so the same place gives
+    // the same id on every run and on every device. The content builder writes the same.
     static std::string MakeID(const std::string& name, float x, float y);
 
     template <typename V>

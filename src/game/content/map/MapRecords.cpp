@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <charconv>
 #include <exception>
 #include <random>
 
@@ -40,9 +40,13 @@ MatchLevelData MatchLevelData::Parse(std::string_view text, const std::string& f
 }
 
 std::string AnimationTreasuresItem::MakeID(const std::string& name, float x, float y) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f%.2f", static_cast<double>(x), static_cast<double>(y));
-    return name + buf;
+    std::string id = name;
+    for (const float value : {x, y}) {
+        char buf[32];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        id.append(buf, ec == std::errc() ? end : buf);
+    }
+    return id;
 }
 
 int LevelData::ReturnAllCount() const {
