@@ -57,17 +57,6 @@ protected:
     // The world x of the view's left edge.
     static float ViewLeft() { return Camera()->ScreenToWorldPoint({0, 0, 0}).x; }
 
-    // One finger down at `from`, moved by `step` pixels on each of `frames` frames, then lifted.
-    void Drag(Vector2 from, Vector2 step, int frames) {
-        engine::Input::InjectTouch(0, TouchPhase::Began, from);
-        Frames(1);
-        for (int i = 1; i <= frames; ++i) {
-            engine::Input::InjectTouch(0, TouchPhase::Moved, from + step * static_cast<float>(i));
-            Frames(1);
-        }
-        engine::Input::InjectTouch(0, TouchPhase::Ended, from + step * static_cast<float>(frames));
-        Frames(2);
-    }
     // Two fingers on a line through `centre`, `gap` pixels apart, whose gap grows by `step` on
     // each of `frames` frames; `sizes` gets the camera size after every frame.
     void Pinch(Vector2 centre, float gap, float step, int frames, std::vector<float>& sizes) {
@@ -87,13 +76,7 @@ protected:
         engine::Input::InjectTouch(1, TouchPhase::Ended, at(g, 1));
         Frames(2);
     }
-    // A still tap of three frames.
-    void Tap(Vector2 at) {
-        engine::Input::InjectTouch(0, TouchPhase::Began, at);
-        Frames(2);
-        engine::Input::InjectTouch(0, TouchPhase::Ended, at);
-        Frames(1);
-    }
+    void Tap(Vector2 at) { StillTap(at); }
 
     // The nearest collider under a screen point with the tap's radius, or null.
     static engine::Collider2D* Under(Vector2 screen) {

@@ -151,6 +151,24 @@ protected:
     static bool HomeShown() { return Views() != nullptr && Views()->IsViewShow<BackgroundView>(); }
     static bool HudShown() { return Views() != nullptr && Views()->IsViewShow<LevelView>(); }
     static bool LoadingShown() { return Views() != nullptr && Views()->IsViewShow<LoadingView>(); }
+    // One finger down at `from`, moved by `step` pixels on each of `frames` frames, then lifted.
+    void Drag(engine::Vector2 from, engine::Vector2 step, int frames) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, from);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            engine::Input::InjectTouch(0, engine::TouchPhase::Moved, from + step * static_cast<float>(i));
+            Frames(1);
+        }
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, from + step * static_cast<float>(frames));
+        Frames(2);
+    }
+    // A still tap of three frames.
+    void StillTap(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(2);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(1);
+    }
     static bool GuideShown() { return Views() != nullptr && Views()->IsViewShow<NewUserGuideView>(); }
     // A new player's first picture opens the guide over the HUD: its three steps are gone through
     // (the hole's tap, which finds the first item, the item bar's button, a zoom), which ends it

@@ -120,8 +120,9 @@ void GameTouchManager::TouchUpdate() {
     // The pointer's place over the user interface does not change within the frame.
     const bool overUI = IsOverUIObject();
 
-    // 3. Tap timing.
-    if (overUI) {
+    // 3. Tap timing. With no finger down the pointer over the interface (the mouse resting on a
+    // bar) still ends the last gesture, so the next touch starts fresh.
+    if (overUI && touchCount > 0) {
         time = 0;
     } else if (touchCount == 1) {
         MinTime = engine::Time::deltaTime();
@@ -138,7 +139,10 @@ void GameTouchManager::TouchUpdate() {
 
     // 4-5. Too many fingers, or a touch that has been over the user interface: nothing more.
     if (touchCount > 2) return;
-    if (touchCount == 0) isDowUI = false;
+    if (touchCount == 0) {
+        isDowUI = false;
+        thisf = false;
+    }
     if (touchCount == 1) {
         if (isDowUI) return;
         if (overUI) {

@@ -12,6 +12,7 @@
 #include "game/content/LevelConfiguration.h"
 #include "play/hud/LevelViewFixture.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelPopSort.h"
 
 namespace ph::hud_test {
 namespace {
@@ -72,9 +73,14 @@ TEST_F(LevelViewTest, FoundIconsLandInTheirCellOrOnTheToggleWhenTheBarIsDown) {
     ASSERT_TRUE(OpenOcean());
     FillBar();
     levels->FindItem(ItemOf("key"));
+    EXPECT_EQ(hud->_clickedSuccessLabel->_progress->text, "1/13") << "the find label at once";
     Step(0.05f, 30);
     EXPECT_EQ(hud->collectItemDic.at("key")->numbText->text, "1/13");
     EXPECT_TRUE(Played("treasure_collect"));
+    levels->FindItem(ItemOf("key"));
+    EXPECT_EQ(hud->_clickedSuccessLabel->_progress->text, "2/13");
+    Step(0.05f, 30);
+    EXPECT_EQ(hud->collectItemDic.at("key")->numbText->text, "2/13");
 
     hud->DownBanner();
     Step(0.05f, 11);
@@ -268,6 +274,28 @@ TEST_F(LevelViewTest, TheGuideHoldsTheHudsTapsUntilItCloses) {
     ASSERT_TRUE(RunUntil([this] { return !mgr->IsViewShow<NewUserGuideView>(); }, 30));
     EXPECT_TRUE(hud->ViewCanvasGroup()->blocksRaycasts);
     EXPECT_TRUE(GameGlobalData::LocalData().HavePassedNoviceGuidance());
+}
+
+// The debug buttons: in builds with the debug panel (hidden until it shows them) one finds the
+// hint target and one passes the picture; in other builds they are gone.
+TEST_F(LevelViewTest, TheDebugButtonsExistOnlyWithTheDebugPanel) {
+    ASSERT_TRUE(OpenOcean());
+#ifdef PH_DEBUG_PANEL
+    ASSERT_NE(hud->OneClickSearchButton(), nullptr);
+    ASSERT_NE(hud->OneClickClearance(), nullptr);
+    EXPECT_FALSE(hud->OneClickSearchButton()->gameObject()->activeSelf());
+    // What the debug panel does to show them.
+    hud->OneClickSearchButton()->gameObject()->SetActive(true);
+    hud->OneClickClearance()->gameObject()->SetActive(true);
+    hud->OneClickSearchButton()->Press();
+    EXPECT_EQ(level->PassCount(), 1);
+    hud->OneClickClearance()->Press();
+    EXPECT_TRUE(level->isPassMap);
+    EXPECT_EQ(levels->popupActionList.count(Map::LevelPopSort::LevelSuccess), 1u);
+#else
+    EXPECT_EQ(hud->OneClickSearchButton(), nullptr);
+    EXPECT_EQ(hud->OneClickClearance(), nullptr);
+#endif
 }
 
 }  // namespace

@@ -663,4 +663,27 @@ TEST_F(GameTouchManagerTest, DeferredActionsRunAtTheNextTouchUpdateOnly) {
     EXPECT_EQ(ran, (std::vector<int>{7, 8}));
 }
 
+// With no finger down the touch manager reads the mouse; resting on the HUD's item bar it must
+// not keep the last gesture alive: after a drag (or a pinch) the next still tap selects, and the
+// next pinch zooms only on its second and third two-finger frames.
+TEST_F(GameTouchManagerTest, APointerRestingOnTheBarDoesNotKeepTheLastGestureAlive) {
+    ASSERT_NE(hud->_bottomBanner, nullptr);
+    const engine::Rect bar = dynamic_cast<engine::RectTransform*>(hud->_bottomBanner->transform())->worldRect();
+    engine::Input::InjectMouseMove({bar.x + bar.width / 2, bar.y + bar.height / 2});
+    Drag(kWater, {40, 0}, 4);
+    LookAt({10, 20});
+    hits.clear();
+    Press(kShell, 0.1f);
+    EXPECT_EQ(hits, std::vector<std::string>{"shell"}) << "the tap after a drag";
+
+    int scales = 0;
+    GameTouchManager::IsScaleOPRaiseEvent = true;
+    const auto onScale =
+        ph::EventMgr::EventDelegate<ph::EventTouchScale>::Make(this, [&scales](const ph::EventTouchScale&) { ++scales; });
+    ph::EventMgr::Instance().AddListener(onScale);
+    for (int i = 0; i < 2; ++i) Pinch(kWater, kWater + Vector2{100, 0}, kWater, kWater + Vector2{110, 0});
+    ph::EventMgr::Instance().RemoveListener(onScale);
+    EXPECT_EQ(scales, 4) << "two zooms per pinch, none carried over from the one before";
+}
+
 }  // namespace
