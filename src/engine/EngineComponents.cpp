@@ -26,6 +26,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -106,6 +107,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<Toggle>("Toggle", &Toggle::BindFields);
     r.Register<ToggleGroup>("ToggleGroup", &ToggleGroup::BindFields);
     r.Register<Slider>("Slider", &Slider::BindFields);
+    r.Register<InputField>("InputField", &InputField::BindFields);
     r.Register<ScrollRect>("ScrollRect", &ScrollRect::BindFields);
     r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, FieldVisitor& f) {
         HorizontalOrVerticalLayoutGroup::BindFields(g, f);

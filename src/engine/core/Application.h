@@ -37,6 +37,9 @@ public:
     static bool isPaused();
     static bool isQuitting();
 
+    // The app's own version string ("0.1.0", the project's version).
+    static std::string version();
+
     // "Android", "Linux", ... The platform the engine reports.
     static std::string platformName();
 };
