@@ -29,6 +29,11 @@
 #include "play/level/LevelManager.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/home/NewUserGuideView.h"
+#include "screens/settings/RateView.h"
+#include "screens/settings/SettingView.h"
+#include "screens/store/ItemStoreView.h"
+#include "screens/store/LevelStoreView.h"
 
 namespace ph::app {
 
@@ -53,6 +58,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
     BackgroundView::Register();
+    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
+    // settings panel and the first-level guide.
+    RateView::Register();
+    ItemStoreView::Register();
+    LevelStoreView::Register();
+    SettingView::Register();
+    NewUserGuideView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

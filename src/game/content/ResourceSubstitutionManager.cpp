@@ -8,4 +8,6 @@ void ResourceSubstitutionManager::UpdateResource() {
     GAME_LOG("ResourceSubstitutionManager: no resource updates are checked yet");
 }
 
+void ResourceSubstitutionManager::GetStagingFile(ELevelType /*levelType*/, const std::string& /*mapId*/) {}
+
 }  // namespace ph

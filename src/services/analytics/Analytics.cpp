@@ -73,4 +73,24 @@ const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls();
 
 void Analytics::ClearRecordedCalls() { Calls().clear(); }
 
+void Analytics::TreasureFind(GameType type, const std::string& mapID, const std::string& treasureID) {
+    Calls().push_back({"TreasureFind", {std::to_string(static_cast<int>(type)), mapID, treasureID}});
+}
+
+void Analytics::LevelHintClk(GameType gameType, ELevelItemType type, const std::string& mapID, int level) {
+    Calls().push_back({"LevelHintClk",
+                       {std::to_string(static_cast<int>(gameType)), type == ELevelItemType::use ? "use" : "popup", mapID,
+                        std::to_string(level)}});
+}
+
+void Analytics::LevelHintSuccess(GameType type, const std::string& mapID, int level) {
+    Calls().push_back({"LevelHintSuccess", {std::to_string(static_cast<int>(type)), mapID, std::to_string(level)}});
+}
+
+void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time) {
+    Calls().push_back({"LevelEnd",
+                       {mapID, std::to_string(static_cast<int>(type)), std::to_string(level), isSuccess ? "success" : "exit",
+                        std::to_string(Milliseconds(time))}});
+}
+
 }  // namespace ph

@@ -9,6 +9,9 @@
 
 namespace ph {
 
+// The kind of a hint-button press: none left (the store opens) or one used.
+enum class ELevelItemType : int { popup = 0, use = 1 };
+
 class Analytics {
 public:
     struct Call {
@@ -41,6 +44,16 @@ public:
 
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
+
+    // "treasure_find": level kind (its number), map id and the found item's id.
+    static void TreasureFind(GameType type, const std::string& mapID, const std::string& treasureID);
+    // "level_hint_clk": level kind (its number), "popup" or "use", map id and level number.
+    static void LevelHintClk(GameType gameType, ELevelItemType type, const std::string& mapID, int level);
+    // "level_hint_success": level kind (its number), map id and level number.
+    static void LevelHintSuccess(GameType type, const std::string& mapID, int level);
+    // "level_end": map id, level kind (its number), level number, "success" or "exit", and the
+    // level time in whole milliseconds.
+    static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
 };
 
 }  // namespace ph
