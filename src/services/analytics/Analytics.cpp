@@ -93,4 +93,22 @@ void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, boo
                         std::to_string(Milliseconds(time))}});
 }
 
+void Analytics::RateImp(bool isInLevel) { Calls().push_back({"RateImp", {isInLevel ? "true" : "false"}}); }
+
+void Analytics::RateNow(const std::string& score, bool isInLevel) {
+    Calls().push_back({"RateNow", {score, isInLevel ? "true" : "false"}});
+}
+
+void Analytics::HintRadsClk(GameType type, const std::string& levelID, int level) {
+    Calls().push_back({"HintRadsClk", {std::to_string(static_cast<int>(type)), levelID, std::to_string(level)}});
+}
+
+void Analytics::HintRadsClkChallenge(int challengeType, const std::string& levelID, int level) {
+    Calls().push_back({"HintRadsClkChallenge", {std::to_string(challengeType), levelID, std::to_string(level)}});
+}
+
+void Analytics::HourglassesRadsClk(int challengeType, const std::string& levelID) {
+    Calls().push_back({"HourglassesRadsClk", {std::to_string(challengeType), levelID}});
+}
+
 }  // namespace ph

@@ -54,6 +54,17 @@ public:
     // "level_end": map id, level kind (its number), level number, "success" or "exit", and the
     // level time in whole milliseconds.
     static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
+
+    // "rate_imp": the rate prompt was shown, inside a level ("true") or not ("false").
+    static void RateImp(bool isInLevel);
+    // "rate_now": the rate prompt closed with the score ("0" without a star) and where it was shown.
+    static void RateNow(const std::string& score, bool isInLevel);
+    // A free hint by ad was offered: level kind (its number), level id and the level number.
+    static void HintRadsClk(GameType type, const std::string& levelID, int level);
+    // A free hint by ad was offered in a challenge: theme (its number), level id and level number.
+    static void HintRadsClkChallenge(int challengeType, const std::string& levelID, int level);
+    // A free hourglass by ad was offered in a challenge: theme (its number) and level id.
+    static void HourglassesRadsClk(int challengeType, const std::string& levelID);
 };
 
 }  // namespace ph
