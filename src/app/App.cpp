@@ -35,6 +35,8 @@ constexpr engine::Vector2Int kLogicalSize{1080, 1920};
 int Run(const Options& options) {
     // First, so a stop signal at any later point ends the run cleanly.
     StopSignal stop;
+    // A quit asked for by an earlier run in this process does not end this one.
+    engine::Application::ClearQuitRequest();
     if (!engine::Application::SetPersistentDataPath(options.dataDir)) {
         // SetPersistentDataPath has said why on the console.
         return kDataFolderExitCode;

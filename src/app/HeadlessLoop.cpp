@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/StopSignal.h"
+#include "engine/core/Application.h"
 #include "engine/loop/Player.h"
 
 namespace ph::app {
@@ -21,7 +22,7 @@ HeadlessLoop::HeadlessLoop(engine::Player& player, double delta, std::optional<i
 int HeadlessLoop::Run() {
     int ran = 0;
     if (frames_) {
-        while (ran < *frames_ && !stop_.requested()) {
+        while (ran < *frames_ && !stop_.requested() && !engine::Application::quitRequested()) {
             player_.Step(delta_);
             ++ran;
         }
@@ -31,14 +32,15 @@ int HeadlessLoop::Run() {
     using Clock = std::chrono::steady_clock;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta_));
     auto next = Clock::now();
-    while (!stop_.requested()) {
+    while (!stop_.requested() && !engine::Application::quitRequested()) {
         player_.Step(delta_);
         ++ran;
+        if (engine::Application::quitRequested()) break;
         next += period;
         const auto now = Clock::now();
         if (next < now) next = now;  // fell behind: do not try to catch up in a burst
         // Sleep in short slices, so a stop signal is honoured even when frames are long.
-        for (auto t = now; t < next && !stop_.requested(); t = Clock::now()) {
+        for (auto t = now; t < next && !stop_.requested() && !engine::Application::quitRequested(); t = Clock::now()) {
             std::this_thread::sleep_for(std::min<Clock::duration>(next - t, kStopCheck));
         }
     }

@@ -17,7 +17,8 @@ public:
     // are paced to real time until a stop signal arrives.
     HeadlessLoop(engine::Player& player, double delta, std::optional<int> frames, const StopSignal& stop);
 
-    // Runs until done; returns the number of frames run.
+    // Runs until done, a stop signal arrives or the game asks to quit (engine::Application::Quit,
+    // honoured after the frame that asked); returns the number of frames run.
     int Run();
 
 private:

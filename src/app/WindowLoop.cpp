@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/StopSignal.h"
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/Player.h"
@@ -41,7 +42,7 @@ int WindowLoop::Run(engine::Player& player, engine::InputSystem& input, std::opt
     std::uint64_t last = SDL_GetPerformanceCounter();
     double delta = minFrameSeconds;  // the first frame counts as one capped frame
     int ran = 0;
-    while (!quit && !stop.requested() && (!frames || ran < *frames)) {
+    while (!quit && !stop.requested() && !engine::Application::quitRequested() && (!frames || ran < *frames)) {
         if (paused) {
             // Nothing steps in the background, so the events that bring the app back are read here.
             SDL_WaitEventTimeout(nullptr, 100);

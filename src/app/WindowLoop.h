@@ -32,7 +32,8 @@ public:
 
     engine::WindowRenderer& renderer() { return *renderer_; }
 
-    // Runs frames until the window is closed, a stop signal arrives or `frames` frames have run.
+    // Runs frames until the window is closed, a stop signal arrives, the game asks to quit
+    // (engine::Application::Quit, after the frame that asked) or `frames` frames have run.
     // Sets the input system's quit, focus and pause handlers. In the background nothing is
     // stepped; the loop waits for the app to come back. Returns the number of frames run. The
     // caller calls player.Quit().

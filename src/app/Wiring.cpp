@@ -34,6 +34,10 @@
 #include "screens/settings/SettingView.h"
 #include "screens/store/ItemStoreView.h"
 #include "screens/store/LevelStoreView.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
 
 namespace ph::app {
 
@@ -65,6 +69,11 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     LevelStoreView::Register();
     SettingView::Register();
     NewUserGuideView::Register();
+    // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
+    CoinLabelView::Register();
+    MulSliderWidget::Register();
+    ProductCategoryView::Register();
+    CoinProductItem::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

@@ -6,9 +6,14 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <functional>
+#include <vector>
 
 #include "app/HeadlessLoop.h"
 #include "app/StopSignal.h"
+#include "app/WindowLoop.h"
+#include "engine/core/Application.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +70,52 @@ TEST_F(LoopTest, UnboundedRunIsPacedAndStopsWithinALongFrame) {
     sender.join();
     EXPECT_EQ(frames, 1) << "one frame per 30 s of real time, not as many as the CPU can run";
     EXPECT_LT(took, std::chrono::seconds(30)) << "the stop did not wait for the next frame";
+}
+
+// Asks the application to quit in its third frame.
+class Quitter : public engine::Component {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override {
+        if (++updates == 3) engine::Application::Quit();
+    }
+};
+
+// Application::Quit ends every kind of loop after the frame that asked, and a new run forgets it.
+TEST_F(LoopTest, QuitEndsEveryLoopAfterTheFrameThatAskedForIt) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Case {
+        const char* name;
+        std::function<int(StopSignal&)> run;
+    };
+    const std::vector<Case> cases{
+        {"headless, counted", [this](StopSignal& stop) { return HeadlessLoop(player, 1.0 / 60, 100, stop).Run(); }},
+        {"headless, unbounded", [this](StopSignal& stop) { return HeadlessLoop(player, 0.01, std::nullopt, stop).Run(); }},
+        {"window", [this](StopSignal& stop) {
+             auto window = ph::app::WindowLoop::Open({108, 192}, false);
+             if (!window) return -1;
+             engine::InputSystem input;
+             input.Install(player, true);
+             return window->Run(player, input, 100, stop);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::ClearQuitRequest();
+        auto* quitter = engine::GameObject::Create("Quitter")->AddComponent<Quitter>();
+        StopSignal stop;
+        EXPECT_EQ(c.run(stop), 3);
+        EXPECT_TRUE(engine::Application::quitRequested());
+        EXPECT_EQ(quitter->updates, 3);
+        engine::DestroyImmediate(quitter->gameObject());
+        Frames(1);
+    }
+    engine::Application::ClearQuitRequest();
+    EXPECT_FALSE(engine::Application::quitRequested());
+    StopSignal stop;
+    EXPECT_EQ(HeadlessLoop(player, 1.0 / 60, 5, stop).Run(), 5);
 }
 
 TEST(StopSignalTest, PutsThePreviousHandlersBack) {

@@ -51,6 +51,8 @@ std::error_code MakeUserFolders(const std::filesystem::path& path) {
     return {};
 }
 
+std::atomic<bool> gQuitRequested{false};
+
 std::atomic<NetworkReachability> gReachability{NetworkReachability::ReachableViaLocalAreaNetwork};
 
 }  // namespace
@@ -149,6 +151,12 @@ void Application::SetInternetReachability(NetworkReachability r) { gReachability
 bool Application::isFocused() { return AppState::Get().focused; }
 bool Application::isPaused() { return AppState::Get().paused; }
 bool Application::isQuitting() { return AppState::Get().quitting; }
+
+void Application::Quit() {
+    if (!gQuitRequested.exchange(true)) Console::Log("The application was asked to quit.");
+}
+bool Application::quitRequested() { return gQuitRequested.load(); }
+void Application::ClearQuitRequest() { gQuitRequested.store(false); }
 
 std::string Application::platformName() { return "Linux"; }
 

@@ -40,6 +40,15 @@ public:
     // The app's own version string ("0.1.0", the project's version).
     static std::string version();
 
+    // Asks the frame loop to end the run: the loop that runs (windowed or headless) stops after the
+    // frame in which it was asked, and the run ends as any finished run does (exit code 0). Safe
+    // from any thread; asking again changes nothing.
+    static void Quit();
+    // Whether Quit() was called since the run began (or since the last ClearQuitRequest).
+    static bool quitRequested();
+    // Forgets a quit request; the app calls it when a run begins.
+    static void ClearQuitRequest();
+
     // "Android", "Linux", ... The platform the engine reports.
     static std::string platformName();
 };

@@ -22,6 +22,11 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     // The text that names this sprite in object trees ("Props/coin"); empty for sprites made in code.
     std::string key;
+    // The widths of the edges a sliced image keeps unstretched, in texture pixels: x left, y bottom,
+    // z right, w top (all 0: the sprite has none and a sliced image draws it stretched whole).
+    Vector4 border{0, 0, 0, 0};
+
+    bool HasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 
     // A sprite of `rect` of `texture`. Null and a console error when the texture is null, the
     // rectangle is empty or leaves the texture, or pixelsPerUnit is not positive.

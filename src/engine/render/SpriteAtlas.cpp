@@ -18,6 +18,23 @@ bool ReadNumber(const json& j, const char* key, float& out, bool required) {
     return true;
 }
 
+// The optional "border": [left, bottom, right, top] in pixels; false when it is malformed, negative
+// or wider than the rectangle on an axis.
+bool ReadBorder(const json& entry, Vector4& out, const Rect& rect) {
+    auto it = entry.find("border");
+    if (it == entry.end()) return true;
+    if (!it->is_array() || it->size() != 4) return false;
+    float v[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (!(*it)[k].is_number()) return false;
+        v[k] = (*it)[k].get<float>();
+        if (!(v[k] >= 0)) return false;
+    }
+    if (v[0] + v[2] > rect.width || v[1] + v[3] > rect.height) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& jsonFile) {
@@ -84,6 +101,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Create(const json& description, std::s
                               ") needs numbers x, y, w, h and optional pivotX, pivotY");
             continue;
         }
+        Vector4 border{0, 0, 0, 0};
+        if (!ReadBorder(entry, border, rect)) {
+            Console::LogError("The " + where + " (" + name +
+                              ") has a bad border: four numbers [left, bottom, right, top], each at least 0, "
+                              "the two of each axis not wider than the rectangle");
+            continue;
+        }
         if (atlas->byName_.contains(name)) {
             Console::LogError("The atlas " + atlas->name_ + " has two sprites named " + name +
                               "; the first is kept");
@@ -92,6 +116,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Create(const json& description, std::s
         std::shared_ptr<Sprite> sprite = Sprite::Create(texture, rect, pivot, pixelsPerUnit);
         if (!sprite) continue;
         sprite->name = name;
+        sprite->border = border;
         atlas->sprites_.push_back(sprite);
         atlas->byName_.emplace(name, std::move(sprite));
     }

@@ -2,7 +2,9 @@
 // Many sprites cut from one texture, described by a JSON file next to the PNG (the format is in
 // docs/atlases.md):
 //   {"texture": "props.png", "pixelsPerUnit": 100,
-//    "sprites": [{"name": "coin", "x": 0, "y": 0, "w": 64, "h": 64, "pivotX": 0.5, "pivotY": 0.5}]}
+//    "sprites": [{"name": "coin", "x": 0, "y": 0, "w": 64, "h": 64, "pivotX": 0.5, "pivotY": 0.5,
+//                 "border": [16, 16, 16, 16]}]}
+// A border (left, bottom, right, top, in pixels) marks the edges a sliced image keeps unstretched.
 
 #include <filesystem>
 #include <memory>

@@ -103,9 +103,23 @@ SpritePtr SpriteResolver::LoadFromResources(std::string_view key) {
     const std::filesystem::path png = root / (std::string(key) + ".png");
     std::error_code ec;
     if (std::filesystem::is_regular_file(png, ec)) {
+        const std::string name = std::filesystem::path(std::string(key)).filename().string();
+        // A description next to the picture ("UI/panel.json", an atlas of that one picture) gives
+        // its sprite of the same name: its pivot and border.
+        const std::filesystem::path description = root / (std::string(key) + ".json");
+        if (std::filesystem::is_regular_file(description, ec)) {
+            if (std::shared_ptr<SpriteAtlas> own = SpriteAtlas::Load(description); own && own->HasSprite(name)) {
+                auto sprite = std::make_shared<Sprite>(*own->GetSprite(name));
+                sprite->key = std::string(key);
+                s.whole.emplace(std::string(key), sprite);
+                return sprite;
+            }
+            Console::LogError("The sprite description " + description.string() + " has no sprite " + name +
+                              "; the picture is used whole");
+        }
         std::shared_ptr<Sprite> sprite = Sprite::Create(Texture::Load(png));
         if (!sprite) return nullptr;
-        sprite->name = std::filesystem::path(std::string(key)).filename().string();
+        sprite->name = name;
         sprite->key = std::string(key);
         s.whole.emplace(std::string(key), sprite);
         return sprite;

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the sprite keys of object trees ("Props/coin") into sprites, and sprites back into keys.
 // The asset layer installs its own lookup with Set; until then the default reads the resources
-// folder: "<resources>/Props/coin.png" as a whole-texture sprite, else the sprite "coin" of the
+// folder: "<resources>/Props/coin.png" as a whole-texture sprite (its pivot and border from the
+// sprite "coin" of "<resources>/Props/coin.json" when that atlas description is there), else the sprite "coin" of the
 // atlas "<resources>/Props.json". Sprites made in code have no key: KeyOf gives them a run-time
 // key ("#runtime/<n>") that resolves for as long as the sprite lives, so copies of live objects
 // keep their sprites. The lookup and the caches belong to the current world (Runtime) and go

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/data/FieldVisitor.h"
@@ -77,6 +78,10 @@ void Image::OnDraw(Renderer& renderer, Color effects) const {
         DrawSpotlight(renderer, local, multiplier);
         return;
     }
+    if (type == Type::Sliced && sprite && sprite->HasBorder()) {
+        DrawSliced(renderer, *texture, local, source, multiplier);
+        return;
+    }
     if (type == Type::Filled) {
         const float a = std::clamp(fillAmount, 0.0f, 1.0f);
         if (a <= 0) return;
@@ -103,6 +108,35 @@ void Image::OnDraw(Renderer& renderer, Color effects) const {
         }
     }
     DrawLocalRect(renderer, *transform(), *texture, local, source, multiplier);
+}
+
+void Image::DrawSliced(Renderer& renderer, const Texture& texture, Rect local, Rect source,
+                       Color color) const {
+    const Vector4 b = sprite->border;
+    // The borders on the rectangle, shrunk together where the rectangle is narrower than both.
+    auto fit = [](float low, float high, float size) {
+        const float sum = low + high;
+        const float k = sum > size && sum > 0 ? size / sum : 1.0f;
+        return std::pair<float, float>{low * k, high * k};
+    };
+    const auto [left, right] = fit(b.x, b.z, local.width);
+    const auto [bottom, top] = fit(b.y, b.w, local.height);
+    // Local edges, left to right and bottom to top; texture edges likewise (texture rows run from
+    // the top, so the bottom border is at the end of the rectangle).
+    const float lx[4] = {local.x, local.x + left, local.x + local.width - right, local.x + local.width};
+    const float ly[4] = {local.y, local.y + bottom, local.y + local.height - top, local.y + local.height};
+    const float sx[4] = {source.x, source.x + b.x, source.x + source.width - b.z, source.x + source.width};
+    // Texture y of the bottom edge of each row (from the top of the texture), bottom row first.
+    const float sy[4] = {source.y + source.height, source.y + source.height - b.y, source.y + b.w, source.y};
+    const Transform& t = *transform();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const Rect part{lx[col], ly[row], lx[col + 1] - lx[col], ly[row + 1] - ly[row]};
+            const Rect from{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
+            if (part.width <= 0 || part.height <= 0 || from.width <= 0 || from.height <= 0) continue;
+            DrawLocalRect(renderer, t, texture, part, from, color);
+        }
+    }
 }
 
 void Image::DrawRadial(Renderer& renderer, const Texture& texture, Rect local, Rect source,

@@ -11,6 +11,12 @@
 // not drawn) except inside a circle: centre "_Center" (x, y in the canvas's local units) and
 // radius "_Slider" (canvas units) of its material values; the rectangle is drawn whole while the
 // radius is 0 or less. The hole is cut as geometry, so both back ends draw it the same.
+//
+// Sliced images draw a sprite with a border (Sprite::border) in nine parts: the corners at their
+// pixel size (one canvas unit per sprite pixel), the edges stretched along their side and the
+// centre both ways, so a panel of any size keeps its rounded corners. Where the rectangle is
+// smaller than two borders on an axis, both borders shrink in proportion. A sprite without a
+// border is drawn as a simple image.
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +30,8 @@ namespace engine::ui {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    // In object trees "imageType": Simple 0, Filled 1, Sliced 2.
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     enum class Material { None, Grey, Spotlight };
 
@@ -57,6 +64,7 @@ protected:
 private:
     // The part of the local rectangle the whole sprite covers.
     Rect DrawRect() const;
+    void DrawSliced(Renderer& renderer, const Texture& texture, Rect local, Rect source, Color color) const;
     void DrawRadial(Renderer& renderer, const Texture& texture, Rect local, Rect source, Color color) const;
     // The local rectangle less the Spotlight circle, in plain colour.
     void DrawSpotlight(Renderer& renderer, Rect local, Color color) const;

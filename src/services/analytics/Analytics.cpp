@@ -111,4 +111,36 @@ void Analytics::HourglassesRadsClk(int challengeType, const std::string& levelID
     Calls().push_back({"HourglassesRadsClk", {std::to_string(challengeType), levelID}});
 }
 
+std::string Analytics::PropGetTypeName(PropGetType type) {
+    switch (type) {
+        case PropGetType::rads: return "rads";
+        case PropGetType::level_store: return "level_store";
+        case PropGetType::level_coin_trade: return "level_coin_trade";
+        case PropGetType::home_store: return "home_store";
+        case PropGetType::home_coin_trade: return "home_coin_trade";
+        case PropGetType::item_coin_trade: return "item_coin_trade";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+void Analytics::HintGet(PropGetType type, int getCount, const std::string& levelType, const std::string& levelID,
+                        const std::string& productID) {
+    Calls().push_back({"HintGet", {PropGetTypeName(type), std::to_string(getCount), levelType, levelID, productID}});
+}
+
+void Analytics::HourglassesGet(PropGetType type, int getCount, const std::string& category,
+                               const std::string& levelID, const std::string& productId) {
+    Calls().push_back({"HourglassesGet", {PropGetTypeName(type), std::to_string(getCount), category,
+                                          levelID.empty() ? std::string("null") : levelID, productId}});
+}
+
+std::string Analytics::GetAnalyticsLevelType(GameType type) {
+    switch (type) {
+        case GameType::FindIt: return "main";
+        case GameType::Match: return "match";
+        case GameType::Events: return "daily_events";
+        default: return "none";
+    }
+}
+
 }  // namespace ph

@@ -65,6 +65,21 @@ public:
     static void HintRadsClkChallenge(int challengeType, const std::string& levelID, int level);
     // A free hourglass by ad was offered in a challenge: theme (its number) and level id.
     static void HourglassesRadsClk(int challengeType, const std::string& levelID);
+
+    // How a prop was obtained ("item_name" of "hint_get" and "hourglasses_get").
+    enum class PropGetType { rads = 0, level_store = 1, level_coin_trade = 2, home_store = 3, home_coin_trade = 4,
+                             item_coin_trade = 5 };
+    // The name of a way of getting a prop ("home_coin_trade").
+    static std::string PropGetTypeName(PropGetType type);
+    // "hint_get" / "hourglasses_get": the way (its name), the count, the level type, the level id and
+    // the product id (empty when none). Recorded as
+    // [way, count, levelType, levelID, productID]; an hourglass with an empty level id records "null".
+    static void HintGet(PropGetType type, int getCount, const std::string& levelType, const std::string& levelID,
+                        const std::string& productID);
+    static void HourglassesGet(PropGetType type, int getCount, const std::string& category,
+                               const std::string& levelID, const std::string& productId);
+    // The analytics name of a level kind: "main", "match", "daily_events", "none" for the others.
+    static std::string GetAnalyticsLevelType(GameType type);
 };
 
 }  // namespace ph

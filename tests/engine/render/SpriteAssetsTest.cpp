@@ -193,6 +193,57 @@ TEST_F(SpriteAssetsTest, BadEntriesAreLeftOutAndTheRestLoad) {
     EXPECT_EQ(console.Errors().size(), 4u);
 }
 
+// Borders of sliced sprites come from the atlas: [left, bottom, right, top] in pixels, each at
+// least 0 and not wider than the rectangle on its axis; a bad one leaves the entry out.
+TEST_F(SpriteAssetsTest, AtlasBordersAreReadAndBadOnesLeaveTheirEntryOut) {
+    WritePng(resources() / "panels.png", kRed, 128, 64);
+    WriteText(resources() / "Panels.json", R"({"texture": "panels.png", "sprites": [
+        {"name": "plain", "x": 0, "y": 0, "w": 64, "h": 64},
+        {"name": "framed", "x": 64, "y": 0, "w": 64, "h": 64, "border": [10, 12, 14, 16]},
+        {"name": "edge", "x": 64, "y": 0, "w": 64, "h": 64, "border": [32, 0, 32, 64]},
+        {"name": "three", "x": 0, "y": 0, "w": 64, "h": 64, "border": [1, 2, 3]},
+        {"name": "negative", "x": 0, "y": 0, "w": 64, "h": 64, "border": [-1, 0, 0, 0]},
+        {"name": "wide", "x": 0, "y": 0, "w": 64, "h": 64, "border": [40, 0, 30, 0]},
+        {"name": "tall", "x": 0, "y": 0, "w": 64, "h": 64, "border": [0, 40, 0, 30]},
+        {"name": "words", "x": 0, "y": 0, "w": 64, "h": 64, "border": ["a", 0, 0, 0]}
+    ]})");
+    console.ExpectErrors(5);
+    auto atlas = SpriteAtlas::Load(resources() / "Panels.json");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->spriteCount(), 3);
+    EXPECT_FALSE(atlas->GetSprite("plain")->HasBorder());
+    EXPECT_EQ(atlas->GetSprite("framed")->border, (engine::Vector4{10, 12, 14, 16}));
+    EXPECT_EQ(atlas->GetSprite("edge")->border, (engine::Vector4{32, 0, 32, 64})) << "a border may fill its axis";
+    for (const char* bad : {"three", "negative", "wide", "tall", "words"}) {
+        EXPECT_FALSE(atlas->HasSprite(bad)) << bad;
+        EXPECT_TRUE(AnyErrorMentions(console, std::string("(") + bad + ") has a bad border")) << bad;
+    }
+}
+
+// A picture of the resources folder takes its border (and pivot) from the one-picture atlas next
+// to it; a description that lacks the picture's sprite is reported and the picture used whole.
+TEST_F(SpriteAssetsTest, APictureTakesItsBorderFromTheDescriptionNextToIt) {
+    WritePng(resources() / "UI" / "frame.png", kGreen, 96, 48);
+    WriteText(resources() / "UI" / "frame.json", R"({"texture": "frame.png", "sprites": [
+        {"name": "frame", "x": 0, "y": 0, "w": 96, "h": 48, "border": [20, 8, 20, 8]}]})");
+    WritePng(resources() / "UI" / "odd.png", kGreen, 40, 40);
+    WriteText(resources() / "UI" / "odd.json", R"({"texture": "odd.png", "sprites": [
+        {"name": "other", "x": 0, "y": 0, "w": 40, "h": 40, "border": [4, 4, 4, 4]}]})");
+    auto frame = SpriteResolver::Resolve("UI/frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->rect, (Rect{0, 0, 96, 48}));
+    EXPECT_EQ(frame->border, (engine::Vector4{20, 8, 20, 8}));
+    EXPECT_EQ(frame->key, "UI/frame");
+    EXPECT_EQ(SpriteResolver::KeyOf(frame), "UI/frame");
+    EXPECT_TRUE(console.Errors().empty());
+
+    console.ExpectError("has no sprite odd; the picture is used whole");
+    auto odd = SpriteResolver::Resolve("UI/odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->rect, (Rect{0, 0, 40, 40}));
+    EXPECT_FALSE(odd->HasBorder());
+}
+
 TEST_F(SpriteAssetsTest, KeysResolveToPicturesAndAtlasSpritesOfTheResourcesFolder) {
     WritePropsAtlas();
     WritePng(resources() / "Pictures" / "sun.png", kGreen, 40, 30);

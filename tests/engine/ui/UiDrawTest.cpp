@@ -244,4 +244,50 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A sliced sprite keeps its corners at their pixel size and stretches the edges and the centre;
+// a rectangle smaller than both borders shrinks them together; without a border it draws whole.
+TEST_F(UiDrawTest, SlicedImagesKeepTheirCornersAndStretchTheRest) {
+    // A 30 x 30 texture of nine 10 x 10 cells: red corners, green edges, a blue centre.
+    engine::Image pixels(30, 30, kRed);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool midX = x >= 10 && x < 20;
+            const bool midY = y >= 10 && y < 20;
+            if (midX && midY) pixels.SetPixel(x, y, kBlue);
+            else if (midX || midY) pixels.SetPixel(x, y, kGreen);
+        }
+    }
+    auto texture = engine::Texture::FromImage(pixels, "nine");
+    auto sliced = engine::Sprite::Create(texture);
+    sliced->border = {10, 10, 10, 10};
+    using Image = engine::ui::Image;
+
+    auto* big = ImageBox("Big", canvas, {-40, 0}, {100, 160});  // x 10..110, y 20..180
+    big->sprite = sliced;
+    big->type = Image::Type::Sliced;
+    auto* small = ImageBox("Small", canvas, {60, 60}, {10, 10});  // x 155..165, y 155..165
+    small->sprite = sliced;
+    small->type = Image::Type::Sliced;
+    auto* whole = ImageBox("Whole", canvas, {60, -40}, {60, 60});  // x 130..190, y 30..90
+    whole->sprite = engine::Sprite::Create(texture);
+    whole->type = Image::Type::Sliced;
+    Draw();
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color32 want;
+    };
+    const Probe probes[] = {
+        {"bottom-left corner", 15, 25, kRed},       {"top-right corner", 105, 175, kRed},
+        {"just past a corner", 23, 25, kGreen},     {"left edge, stretched up", 15, 100, kGreen},
+        {"top edge, stretched across", 60, 175, kGreen}, {"centre", 60, 100, kBlue},
+        {"centre next to the edge", 22, 32, kBlue},
+        {"small: shrunk corner", 156, 156, kRed},   {"small: other corner", 164, 164, kRed},
+        {"no border: a third is a corner", 135, 35, kRed}, {"no border: middle", 160, 60, kBlue},
+        {"no border: stretched edge", 160, 35, kGreen},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(At(p.x, p.y), p.want) << p.what;
+}
+
 }  // namespace
