@@ -26,7 +26,9 @@
 #include "play/props/UseMagnifier.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
+#include "play/level/LevelEndBackView.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
 #include "screens/home/NewUserGuideView.h"
@@ -38,6 +40,7 @@
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
 #include "screens/store/ProductCategoryView.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph::app {
 
@@ -74,6 +77,11 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MulSliderWidget::Register();
     ProductCategoryView::Register();
     CoinProductItem::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    LevelEndBackView::Register();
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.

@@ -143,4 +143,19 @@ std::string Analytics::GetAnalyticsLevelType(GameType type) {
     }
 }
 
+void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
+
+void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }
+
+}  // namespace ph
+
+namespace ph {
+
+void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock) {
+    Calls().push_back(
+        {"NewPictureUnlockImp", {std::to_string(static_cast<int>(levelType)), mapID, isUnlock ? "true" : "false"}});
+}
+
+void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
+
 }  // namespace ph

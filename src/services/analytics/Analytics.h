@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/ELevelType.h"
 #include "game/content/GameType.h"
 
 namespace ph {
@@ -80,6 +81,16 @@ public:
                                const std::string& levelID, const std::string& productId);
     // The analytics name of a level kind: "main", "match", "daily_events", "none" for the others.
     static std::string GetAnalyticsLevelType(GameType type);
+
+    // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
+    // ("OutLivesImp"), with the current map id.
+    static void OutLivesClk(const std::string& mapID);
+    static void OutLivesImp(const std::string& mapID);
+
+    // The level-complete popup went on ("NewPictureUnlockImp": level type as its number, map id,
+    // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
+    static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
+    static void NewPictureUnlockClk(const std::string& mapID);
 };
 
 }  // namespace ph
