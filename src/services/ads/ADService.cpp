@@ -1,6 +1,8 @@
 #include "services/ads/ADService.h"
 
+#include "framework/views/ViewMgr.h"
 #include "sdk/ads/AdBanner.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph {
 
@@ -23,6 +25,16 @@ void ADService::ResetForTests() {
     sdkStartCount_ = 0;
     interstitialLoaded_ = false;
     sdk::ads::ResetBannerForTests();
+}
+
+void ADService::ShowADLoadingView(EADVideoCategory category, std::function<void()> rewardAction,
+                                  std::function<void()> cancelAction) {
+    ViewMgr* views = ViewMgr::Instance();
+    if (views == nullptr) return;
+    views->ShowView<ADLoadingView>(std::function<void(ADLoadingView*)>(
+        [category, reward = std::move(rewardAction), cancel = std::move(cancelAction)](ADLoadingView* view) {
+            if (view != nullptr) view->SetData(category, reward, cancel);
+        }));
 }
 
 }  // namespace ph

@@ -5,7 +5,10 @@
 // so. The interstitial tip view and the rewarded loading view join it as their screens arrive; the
 // real service then takes its place behind the same names. Main thread only.
 
+#include <functional>
+
 #include "framework/core/Singleton.h"
+#include "services/ads/EADVideoCategory.h"
 
 namespace ph {
 
@@ -39,6 +42,13 @@ private:
     int sdkStartCount_ = 0;
     // Whether the SDK holds a loaded interstitial (set only by tests).
     bool interstitialLoaded_ = false;
+
+public:
+    // Opens the rewarded-ad loading view (ADLoadingView) with no view arguments and, once it is
+    // shown, hands it the placement, the action run when the ad's reward is earned and the action
+    // run when the view closes (may be empty). Nothing without a view manager.
+    void ShowADLoadingView(EADVideoCategory category, std::function<void()> rewardAction,
+                           std::function<void()> cancelAction);
 };
 
 }  // namespace ph
