@@ -151,8 +151,13 @@ int Distance(engine::Color32 a, engine::Color32 b) {
 // Whether a 540 x 960 picture shows the HUD's bar along its top: its cream beside the level's name.
 bool ShowsTheHudBar(const engine::Image& picture) {
     const engine::Color32 cream = Art("top_bar").GetPixel(900, 60);
-    for (const int x : {300, 470, 500}) {
-        if (Distance(picture.GetPixel(x, 20), cream) > 6) return false;
+    // Away from the name and the buttons. A first launch shows the new player's guide over the
+    // HUD, which dims it evenly: the bar's cream at some brightness.
+    for (const int x : {150, 300, 360}) {
+        const engine::Color32 p = picture.GetPixel(x, 20);
+        const float k = static_cast<float>(p.r) / static_cast<float>(cream.r);
+        if (k < 0.25f || k > 1.05f) return false;
+        if (std::abs(p.g - cream.g * k) > 6 || std::abs(p.b - cream.b * k) > 6) return false;
     }
     return true;
 }

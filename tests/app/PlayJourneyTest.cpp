@@ -133,6 +133,8 @@ protected:
 TEST_F(PlayJourneyTest, OceanIsDraggedZoomedTappedMissedAndLeftWithInjectedInputOnly) {
     Start();
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+    // The new player's guide first.
+    ASSERT_TRUE(CloseTheGuide());
     Frames(2);
     ASSERT_TRUE(Touch()->isTouch);
     const float left = Touch()->WorldPointLeftBottom().x;

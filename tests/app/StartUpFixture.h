@@ -19,6 +19,7 @@
 #include "engine/content/AssetBundle.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
@@ -39,6 +40,7 @@
 #include "play/hud/LevelView.h"
 #include "play/level/LevelManager.h"
 #include "screens/home/BackgroundView.h"
+#include "screens/home/NewUserGuideView.h"
 #include "sdk/attribution/Attribution.h"
 #include "sdk/cloud/CloudAnalytics.h"
 #include "sdk/cloud/CrashReporter.h"
@@ -148,6 +150,20 @@ protected:
     static bool HomeShown() { return Views() != nullptr && Views()->IsViewShow<BackgroundView>(); }
     static bool HudShown() { return Views() != nullptr && Views()->IsViewShow<LevelView>(); }
     static bool LoadingShown() { return Views() != nullptr && Views()->IsViewShow<LoadingView>(); }
+    static bool GuideShown() { return Views() != nullptr && Views()->IsViewShow<NewUserGuideView>(); }
+    // A new player's first picture opens the guide over the HUD: an injected tap on its button
+    // ends it (false when it did not show or did not close).
+    bool CloseTheGuide() {
+        if (!RunUntil([] { return GuideShown(); }, 60)) return false;
+        const engine::Rect r =
+            dynamic_cast<const engine::RectTransform*>(Views()->GetView<NewUserGuideView>()->btnClose->transform())->worldRect();
+        const engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(1);
+        return RunUntil([] { return !GuideShown(); }, 60);
+    }
     static bool SplashGone() {
         return engine::FindObjectOfType<SplashView>() == nullptr && Root() != nullptr;
     }

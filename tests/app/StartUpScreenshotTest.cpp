@@ -96,11 +96,12 @@ TEST_F(StartUpScreenshotTest, TheSplashWithItsBarHalfFull) {
 TEST_F(StartUpScreenshotTest, OceanUnderTheHudsBar) {
     Start();
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+    ASSERT_TRUE(CloseTheGuide());
     Frames(2);
     const engine::Image frame = Shoot("ocean");
-    // The bar along the top: its cream away from the name and the button.
+    // The bar along the top: its cream away from the name and the buttons.
     const engine::Color32 cream = topBar_.GetPixel(900, 60);
-    for (const int x : {300, 470, 500}) EXPECT_LE(Distance(frame.GetPixel(x, 20), cream), 6) << x;
+    for (const int x : {150, 300, 360}) EXPECT_LE(Distance(frame.GetPixel(x, 20), cream), 6) << x;
     // The name's dark letters in the bar's middle.
     int dark = 0;
     for (int x = 200; x < 340; ++x) dark += frame.GetPixel(x, 44).r < 120 ? 1 : 0;

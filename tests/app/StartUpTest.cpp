@@ -231,16 +231,18 @@ TEST_F(StartUpTest, OnlyTheHudsBarAndButtonTakePointerEventsAndTheButtonOrBackKe
     Start();
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
     LevelView* hud = Views()->GetView<LevelView>();
-    ASSERT_TRUE(hud->_returnBtn && hud->_topBar && hud->_mapName);
+    ASSERT_TRUE(hud->_returnBtn && hud->_mapName && hud->_bottomBanner);
     EXPECT_EQ(hud->_mapName->text, "Ocean");
+    ASSERT_TRUE(CloseTheGuide());
 
-    // The bar and its button are hit; the middle and the bottom of the screen reach the picture.
+    // The top bar, its button and the item bar are hit; the picture between them gets the rest.
     const engine::Vector2 button = CentreOf(*hud->_returnBtn);
-    const engine::Vector2 bar = CentreOf(*hud->_topBar);
-    EXPECT_EQ(HitsAt(button).front(), "ReturnBtn");
-    EXPECT_EQ(HitsAt(bar).front(), "TopBar");
+    const engine::Vector2 bar = CentreOf(*hud->_mapName);
+    EXPECT_EQ(HitsAt(button).front(), "_returnBtn");
+    EXPECT_EQ(HitsAt(bar).front(), "TopArea");
+    EXPECT_FALSE(HitsAt(CentreOf(*hud->_bottomBanner)).empty()) << "the item bar";
     for (const engine::Vector2 free :
-         {engine::Vector2{540, 960}, engine::Vector2{100, 100}, engine::Vector2{980, 1500}})
+         {engine::Vector2{540, 960}, engine::Vector2{100, 700}, engine::Vector2{980, 1450}})
         EXPECT_TRUE(HitsAt(free).empty()) << free.x << "," << free.y;
 
     // Back to the picture from home for the second way out.

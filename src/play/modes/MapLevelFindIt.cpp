@@ -15,17 +15,32 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/To.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/assets/AssetBundleMgr.h"
 #include "framework/assets/GameAssetMgr.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/config/GameConfig.h"
 #include "framework/core/CoroutineTools.h"
 #include "framework/core/GameLog.h"
 #include "framework/storage/FileTools.h"
 #include "framework/storage/NativeDataManager.h"
+#include "framework/ui/RectTransformTool.h"
+#include "framework/views/ViewMgr.h"
 #include "game/content/ContentFileError.h"
+#include "game/chest/ChestSystem.h"
+#include "game/config/GameRateConfig.h"
 #include "game/content/LevelConfiguration.h"
+#include "game/content/OneTypesLevelConfig.h"
+#include "game/content/ResourceSubstitutionManager.h"
+#include "game/state/GameDefine.h"
+#include "game/state/GameGlobalData.h"
+#include "game/state/LocalData.h"
+#include "game/state/PlayerDataMgr.h"
+#include "game/state/SimpleRedData.h"
 #include "game/startup/GameManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/feedback/ClickedSuccessLabel.h"
 #include "play/hud/LevelViewBase.h"
 #include "play/input/GameTouchManager.h"
 #include "play/input/InteractionItem.h"
@@ -34,7 +49,6 @@
 #include "play/level/LevelPopSort.h"
 #include "play/level/LevelPopupView.h"
 #include "play/level/LevelStatisticsData.h"
-#include "play/modes/MagnifierSeam.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/cloud/FirebaseUtil.h"
@@ -305,7 +319,8 @@ void MapLevelFindIt::LoadAnimationTreasures() {
 // --- Unloading ---
 
 void MapLevelFindIt::OnUnLoadLevelBefore() {
-    MagnifierSeam::ResetPos();
+    if (LevelManager* levels = LevelManager::Instance(); levels != nullptr && levels->UseMagnifier)
+        levels->UseMagnifier->ResetPos();
 }
 
 void MapLevelFindIt::OnUnLoadLeveled() {
@@ -362,29 +377,211 @@ void MapLevelFindIt::FindItem(engine::Transform* _transform) {
         GameLog::LogError("不存在这个宝藏：" + _transform->name());
         return;
     }
-    const std::string kind = placed->second.prefabName;
+    // Fixed items are placed at local positions: the feedback starts where the item is seen, taken
+    // before it goes.
+    LevelItemData item = placed->second;
+    item.pos = _transform->position().xy();
     RemoveAreaFindItem(_transform);
     if (EliminateManager* culling = EliminateManager::Instance()) culling->ReMoveItem(_transform);
     allFindItemDictionary.erase(placed);
-    Found(_transform, kind);
+    Found(_transform, item.prefabName);
+    if (currentLeveUserData) {
+        currentLeveUserData->findItemID.push_back(item.ID);
+        currentLeveUserData->findItemAndCount[item.prefabName] += 1;
+        currentLeveUserData->Save();
+    }
+    OnFindItem(item);
 }
 
 void MapLevelFindIt::FindAnimationItem(engine::Transform* transform1, const std::string& name,
-                                       engine::Transform* /*prefabTransform*/) {
+                                       engine::Transform* prefabTransform) {
     if (transform1 == nullptr) return;
+    const engine::Vector2 pos = transform1->position().xy();
+    std::string id;
+    for (const auto& [entryId, entry] : animationTreasuresItems) {
+        if (prefabTransform != nullptr && entry.PrefabTransform.get() == prefabTransform) {
+            id = entryId;
+            break;
+        }
+    }
+    if (currentLeveUserData && !id.empty()) {
+        std::vector<std::string>& found = currentLeveUserData->findAnimationTreasures;
+        // A second tap before the deferred destroy: counted once only, or the pass count would
+        // run past AllCount and the picture would never pass.
+        if (std::find(found.begin(), found.end(), id) != found.end()) return;
+        found.push_back(id);
+    }
     if (filedArea_.contains(transform1)) RemoveAreaFindItem(transform1);
     Found(transform1, name);
+    if (currentLeveUserData) {
+        currentLeveUserData->findItemAndCount[name] += 1;
+        currentLeveUserData->Save();
+    }
+    OnFindItem(LevelItemData("", name, pos.x, pos.y));
 }
 
 void MapLevelFindIt::Found(engine::Transform* item, const std::string& name) {
     GAME_LOG("found " + name);
     foundItems_.push_back(name);
-    if (LevelManager* levels = LevelManager::Instance()) levels->isFindTreasure = true;
     engine::Destroy(item->gameObject());
 }
 
+int MapLevelFindIt::MapIndex() {
+    if (mapIndex == -1) {
+        auto catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
+        if (catalogue) mapIndex = catalogue->GetLevelIndex(MapID());
+    }
+    return mapIndex;
+}
+
+void MapLevelFindIt::OnFindItem(const LevelItemData& masg) {
+    const int passCount = PassCount();
+    if (MusicManager::InstanceExists()) MusicManager::Instance()->PlayEffectMusic(GameDefine::Sound_Treasure_Click);
+    LevelManager* levels = LevelManager::Instance();
+    if (levels != nullptr) levels->isFindTreasure = true;
+    Analytics::TreasureFind(GameType::FindIt, MapID(), masg.prefabName);
+
+    if (levels == nullptr || !levels->mapAnalyticsData.hasPassed) {
+        const std::shared_ptr<GameRateConfig> rate = GameConfig::GetConfig<GameRateConfig>();
+        const int treasuresNo = rate ? rate->treasures_no : GameRateConfig().treasures_no;
+        if (levels != nullptr && passCount == treasuresNo && MapIndex() == 0 &&
+            !GameGlobalData::LocalData().HaveSeeInterAD()) {
+            std::weak_ptr<MapLevelBase> weak = weak_from_this();
+            levels->AddPopupView(LevelPopSort::Rate,
+                                 LevelPopupView("RateView",
+                                                [weak, passCount](LevelPopupView::Continuation next) {
+                                                    if (auto self = std::static_pointer_cast<MapLevelFindIt>(weak.lock()))
+                                                        self->CheckUnlockStage(passCount);
+                                                    next();
+                                                },
+                                                {true}));
+        } else {
+            CheckUnlockStage(passCount);
+        }
+    }
+
+    LevelViewBase* hud = GameManager::InstanceExists() ? GameManager::Instance()->LevelViewBase.get() : nullptr;
+    if (remoteLevelData && passCount == remoteLevelData->AllCount()) {
+        // The last find: no more taps on the HUD until it is shown again; the pass runs when the
+        // last icon lands.
+        if (hud != nullptr) {
+            if (engine::CanvasGroup* group = hud->ViewCanvasGroup()) group->blocksRaycasts = false;
+        }
+        std::weak_ptr<MapLevelBase> weak = weak_from_this();
+        successAction = [weak] {
+            if (auto self = weak.lock()) self->OnPassMap();
+        };
+    } else {
+        successAction = nullptr;
+    }
+    ShowFindFeedback(masg.prefabName, {masg.pos.x, masg.pos.y, 0});
+    ChestSystem::Instance().AddFindCount(1);
+}
+
+void MapLevelFindIt::ShowFindFeedback(const std::string& kind, engine::Vector3 pos) {
+    // Without a HUD (a level played headless) there is nothing to show.
+    LevelViewBase* hud = GameManager::InstanceExists() ? GameManager::Instance()->LevelViewBase.get() : nullptr;
+    if (hud == nullptr) return;
+    try {
+        const engine::Vector3 screen = RectTransformTool::GetWorldToScreenPoint(pos, LevelCamera());
+        const engine::Vector3 point = RectTransformTool::GetScreenPointToWorldPoint(hud->rectTransform(), screen.xy());
+        hud->RefreshItems(kind, point.xy(), successAction, true);
+        if (ClickedSuccessLabel* label = hud->ClickedSuccessLabel()) {
+            const int total = remoteLevelData && remoteLevelData->findItemAndCount.contains(kind)
+                                  ? remoteLevelData->findItemAndCount.at(kind)
+                                  : 0;
+            const int found = currentLeveUserData && currentLeveUserData->findItemAndCount.contains(kind)
+                                  ? currentLeveUserData->findItemAndCount.at(kind)
+                                  : 0;
+            label->ShowLabel(GetCurrentLevelThumbnailSprite(kind), {point.x, point.y + 1.2f, point.z}, total, found, kind);
+        }
+        hud->SetCompletemapText();
+    } catch (const std::exception& e) {
+        GameLog::LogError(std::string("找到物品后的一些数据获取失败") + e.what());
+    }
+}
+
+engine::Camera* MapLevelFindIt::LevelCamera() {
+    if (GameTouchManager* touch = GameTouchManager::Instance(); touch != nullptr && touch->mainCamera)
+        return touch->mainCamera.get();
+    return engine::Camera::main();
+}
+
 void MapLevelFindIt::OnPassMap() {
-    GAME_LOG("the picture " + MapID() + " is complete");
+    isPassMap = true;
+    // A picture outside the catalogue has no progress entry to complete.
+    if (MapIndex() >= 0) PlayerDataMgr::Instance().CompleteLevel(ELevelType::Find_It, MapIndex(), false);
+    Analytics::LevelEnd(MapID(), GameType::FindIt, GetCurrentMapLevel(), true, LevelStatisticsData::mapTime);
+    LevelManager* levels = LevelManager::Instance();
+    if (levels != nullptr) {
+        levels->AddPopupView(LevelPopSort::LevelSuccess,
+                             LevelPopupView(LevelPopupView::kNewPictureView,
+                                            [](LevelPopupView::Continuation next) { next(); },
+                                            {MapID(), ELevelType::Find_It}));
+    }
+    ResourceSubstitutionManager::Instance().GetStagingFile(ELevelType::Find_It, MapID());
+    if (levels != nullptr) {
+        levels->mapAnalyticsData.hasPassed = true;
+        levels->mapAnalyticsData.isNewMap = true;
+        levels->mapAnalyticsData.SaveData();
+    }
+    GetLevelData(MapID(), GameType::FindIt, true);
+    if (currentLeveUserData) currentLeveUserData->Save(true);
+    SimpleRedData::SetIsShowMatchRed(true);
+}
+
+void MapLevelFindIt::MagnifierFindItem() {
+    // No target, no hint: nothing is counted or reported (the HUD spends no magnifier then).
+    const std::optional<AreaItem> target = GetAreaItem();
+    if (!target || !target->Transform) return;
+    LevelStatisticsData::useHintNum += 1;
+    Analytics::LevelHintSuccess(GameType::FindIt, MapID(), GetCurrentMapLevel());
+    engine::Transform* item = target->Transform.get();
+    GameTouchManager* touch = GameTouchManager::Instance();
+    if (engine::Camera* camera = LevelCamera()) {
+        const float size = touch != nullptr ? touch->minScale : LevelConfiguration::minScale;
+        engine::Ref<engine::Camera> cam(camera);
+        engine::tween::To([cam] { return cam ? cam->orthographicSize : 0.0f; },
+                          [cam](float v) {
+                              if (cam) cam->orthographicSize = v;
+                          },
+                          size, 1)
+            .SetTarget(camera);
+        const engine::Vector3 at = item->position();
+        const engine::Vector3 end = touch != nullptr ? touch->JudgeWhetherCameraIsOut({at.x, at.y, -10})
+                                                     : engine::Vector3{at.x, at.y, -10};
+        engine::tween::Move(camera->transform(), end, 1);
+    }
+    LevelManager* levels = LevelManager::Instance();
+    if (levels != nullptr && levels->UseMagnifier) levels->UseMagnifier->ShowCircle(item);
+    if (auto* interaction = item->gameObject()->GetComponent<InteractionItem>()) {
+        interaction->SetClickedAction([] {
+            LevelManager* current = LevelManager::Instance();
+            if (current != nullptr && current->UseMagnifier) current->UseMagnifier->ResetPos();
+        });
+    }
+}
+
+std::function<void()> MapLevelFindIt::MoveToFirstItem(std::function<void()> moveArrowAction) {
+    const std::optional<AreaItem> first = GetAreaItem();
+    if (!first || !first->Transform) return [] {};
+    engine::Transform* item = first->Transform.get();
+    engine::Ref<InteractionItem> interaction(item->gameObject()->GetComponent<InteractionItem>());
+    if (interaction) interaction->SetClickedAction([] {});
+    if (engine::Camera* camera = LevelCamera()) {
+        GameTouchManager* touch = GameTouchManager::Instance();
+        const engine::Vector3 at = item->position();
+        const engine::Vector3 end = touch != nullptr ? touch->JudgeWhetherCameraIsOut({at.x, at.y, -10})
+                                                     : engine::Vector3{at.x, at.y, -10};
+        engine::tween::Move(camera->transform(), end, 0.5f).OnComplete([moveArrowAction] {
+            if (moveArrowAction) moveArrowAction();
+        });
+    } else if (moveArrowAction) {
+        moveArrowAction();
+    }
+    return [interaction] {
+        if (interaction) interaction->ShowEffect();
+    };
 }
 
 // --- Areas ---

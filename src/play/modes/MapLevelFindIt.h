@@ -6,6 +6,14 @@
 // for culling), covers the closed areas of a picture never passed, and releases all of it at
 // unload. The areas open as the pass count reaches 20, 50 and 100 (queued new-area popup).
 //
+// The find road: a tapped item is recorded in the progress record (saved, batched) and destroyed;
+// then the common step plays the find sound, reports it, queues the rate prompt or runs the unlock
+// check, hands the current HUD the item's flight (with the pass of the picture when it was the
+// last find), shows the find label, refreshes the progress and counts one find for the chest. The
+// HUD runs the pass when the last icon lands; passing records the completion, queues the
+// level-complete popup and starts the record over. The magnifier hint points the camera and the
+// circle at the first item of the first open area.
+//
 //     auto level = std::make_shared<Map::MapLevelFindIt>(
 //         "ocean", mapPath, adapterPath, scenePath, "LevelResources/ocean_TreasurePosAsset",
 //         true, true, true, true);
@@ -24,6 +32,7 @@
 #include <vector>
 
 #include "engine/data/OrderedMap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/content/map/LevelData.h"
@@ -109,16 +118,38 @@ public:
 
     // The current language's text of "ILDatas"[itemName]; the name itself when there is none.
     std::string GetItemName(const std::string& itemName) override;
-    // A placed fixed or random item: logged, taken out of its area, the culling and the table, and
-    // destroyed. Any other object: the error "不存在这个宝藏：" + its name, nothing else.
+    // A placed fixed or random item: taken out of its area, the culling and the table, destroyed,
+    // its ID and kind recorded (saved, batched), then OnFindItem with its world position as it
+    // was before it went. Any other object: the error "不存在这个宝藏：" + its name, nothing else.
     void FindItem(engine::Transform* _transform) override;
-    // An item on an animated object: logged, taken out of its area and destroyed.
+    // An item riding on an animated object (`prefabTransform`, the carrier under
+    // "TreasuresOnWhatAnimation"): the carrier's entry ID recorded, the kind counted, the item
+    // taken out of its area and destroyed, then OnFindItem. A carrier whose ID the record already
+    // holds (a second tap before the deferred destroy) counts nothing; one without an entry is
+    // counted without an ID.
     void FindAnimationItem(engine::Transform* transform1, const std::string& name,
                            engine::Transform* prefabTransform);
-    // Logged only until the find road exists.
+    // The step after every find (`masg`: the kind in prefabName, the world position in pos):
+    // "treasure_click", isFindTreasure, TreasureFind; on a picture never passed the rate prompt
+    // (first catalogue picture, pass count treasures_no, no interstitial seen; the unlock check
+    // runs when it closes) or else the unlock check; at the last find the HUD stops taking taps
+    // and gets OnPassMap as the flight's action; the HUD's flight, find label and progress
+    // (guarded: a failure is logged as "找到物品后的一些数据获取失败" and play goes on); one chest find.
+    void OnFindItem(const LevelItemData& masg);
+    // Passing the picture: isPassMap, the completion recorded, LevelEnd, the level-complete popup
+    // queued, staged files swapped in, the picture marked passed, a fresh record saved at once,
+    // and the match tab's red dot.
     void OnPassMap() override;
-    // Nothing yet (the hint comes with the find road).
-    void MagnifierFindItem() override {}
+    // The magnifier hint: with a target (GetAreaItem) the hint is counted and reported, the camera
+    // zooms to the touch manager's closest size and moves onto the target in 1 s, the circle
+    // shows on it, and tapping it hides the circle. Without a target nothing happens.
+    void MagnifierFindItem() override;
+    // Whether a magnifier hint has a target now (the HUD spends a magnifier only then).
+    bool HasHintTarget() const { return GetAreaItem().has_value(); }
+    // The new-user guide's first item: its tap action does nothing, the camera moves onto it in
+    // 0.5 s, then `moveArrowAction` runs. Returns the action that finds it (its ShowEffect);
+    // without an item the camera stays and the returned action does nothing.
+    std::function<void()> MoveToFirstItem(std::function<void()> moveArrowAction);
     // True when the pass count is above 0.
     bool IsContinue() override;
     // The thumbnail of a kind (or "area2".."area4") from the adapter archive's
@@ -182,8 +213,14 @@ private:
     void DropLevelDataFile() const;
     // Creates one item from its template under `parent` and files and registers it.
     void PlaceItem(const LevelItemData& item, engine::Transform* parent, bool worldPosition);
-    // Logs and records a find and destroys the item.
+    // Notes the kind and destroys the item.
     void Found(engine::Transform* item, const std::string& name);
+    // The camera the level moves (the touch manager's, else the main camera); null without one.
+    static engine::Camera* LevelCamera();
+    // The picture's index in the find-it catalogue, looked up once (-1 when it is not listed).
+    int MapIndex();
+    // The HUD's flight, find label and progress for a find at world point `pos`.
+    void ShowFindFeedback(const std::string& kind, engine::Vector3 pos);
     // The centre of area 1 to 4.
     engine::Vector2 AreaCenter(int area) const;
 

@@ -14,6 +14,7 @@
 #include "framework/audio/MusicManager.h"
 #include "framework/views/CurveUtil.h"
 #include "game/state/GameDefine.h"
+#include "game/state/PooledTemplates.h"
 #include "game/state/PropsType.h"
 
 namespace ph {
@@ -67,7 +68,7 @@ void PropsItemWidget::CurveFlyCollectProps(engine::Vector3 targetPos, engine::Ve
 
 void PropsItemWidget::Fly(engine::Vector3 targetPos, const std::vector<engine::Vector3>& curve, int nums,
                           float duration, std::function<void()> callback) {
-    if (nums <= 0 || !trailTemplate) {
+    if (nums <= 0 || PooledTemplates::Original(PropsTrailWidget::kPoolName) == nullptr) {
         if (callback) callback();
         return;
     }
@@ -79,8 +80,12 @@ void PropsItemWidget::Fly(engine::Vector3 targetPos, const std::vector<engine::V
     const float despawnAfter = curve.empty() ? kLineDespawnSeconds : kCurveDespawnSeconds;
     auto done = std::make_shared<std::function<void()>>(std::move(callback));
     for (int i = 0; i < nums; ++i) {
-        PropsTrailWidget* trail = pool.Spawn(*trailTemplate, transform());
-        if (trail == nullptr) continue;
+        auto* trail = PooledTemplates::Spawn<PropsTrailWidget>(pool, PropsTrailWidget::kPoolName, transform());
+        if (trail == nullptr) {
+            // A template without the component: nothing of this icon flies, the fly still ends.
+            if (i == nums - 1 && *done) (*done)();
+            continue;
+        }
         trail->SetIcon(sprite, size, gap * static_cast<float>(i) + duration);
         const bool last = i == nums - 1;
         if (last && _icon) _icon->gameObject()->SetActive(false);
@@ -109,7 +114,6 @@ void PropsItemWidget::ShowNumber() {
 void PropsItemWidget::BindFields(PropsItemWidget& widget, engine::FieldVisitor& fields) {
     fields.Ref("_icon", widget._icon);
     fields.Ref("_num", widget._num);
-    fields.Ref("trailTemplate", widget.trailTemplate);
 }
 
 void PropsItemWidget::Register() {

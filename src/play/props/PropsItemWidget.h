@@ -2,7 +2,7 @@
 // A reward shown as the prop's icon with "x{0}" in result and chest views. InitPropsItem(type, num)
 // writes the count and loads the prop's icon; NumChange rolls the shown count to a new value and
 // then calls back (also when the value does not change, after the duration). The flies burst
-// the icon into `nums` trail icons from the common pool that leave one after another (every
+// the icon into `nums` trail icons (the pooled template "PropsTrailWidget" of the common pool) that leave one after another (every
 // duration / nums seconds), each flying `duration` seconds to the target; a trail icon that lands
 // hides its image and goes back to the pool (0.3 s later for the curved fly, 1 s for the straight
 // one), and the callback runs when the last one lands. With nums 0 or less nothing flies and the
@@ -35,8 +35,6 @@ public:
     engine::Ref<engine::ui::Image> _icon;
     // The count, "x{0}".
     engine::Ref<engine::Text> _num;
-    // The trail icon copied from the common pool ("PropsTrailWidget").
-    engine::Ref<PropsTrailWidget> trailTemplate;
 
     // Seconds a landed trail icon waits before going back to the pool.
     static constexpr float kCurveDespawnSeconds = 0.3f;
@@ -62,7 +60,7 @@ public:
     int Num() const { return _number; }
     int propsType() const { return _propsType; }
 
-    // The field list of object trees: _icon, _num, trailTemplate.
+    // The field list of object trees: _icon, _num.
     static void BindFields(PropsItemWidget& widget, engine::FieldVisitor& fields);
     // Registers "PropsItemWidget" for object trees.
     static void Register();

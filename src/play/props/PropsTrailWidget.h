@@ -3,6 +3,8 @@
 // the prop's icon with a particle trail that lasts as long as the icon's wait plus its flight.
 // Pooled in the common pool as "PropsTrailWidget". Main thread only.
 
+#include <string_view>
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Math.h"
 #include "engine/objects/Component.h"
@@ -19,6 +21,9 @@ namespace ph {
 
 class PropsTrailWidget : public engine::Component {
 public:
+    // Its name in the common pool (the template "Views/Pool/PropsTrailWidget", see PooledTemplates).
+    static constexpr std::string_view kPoolName = "PropsTrailWidget";
+
     // Set in the template.
     // The widget's rectangle.
     engine::Ref<engine::RectTransform> rect;

@@ -81,6 +81,7 @@ void TipShaderController::BindFields(TipShaderController& c, engine::FieldVisito
     fields.Ref("_noviceGuidanceHighLight", c._noviceGuidanceHighLight);
     fields.Ref("_img", c._img);
     fields.Field("_shrinkNum", c._shrinkNum);
+    fields.Ref("_animTip", c._animTip);
 }
 
 void TipShaderController::Register() {

@@ -8,6 +8,7 @@
 //
 // A component of a view or scene; the referenced parts belong to the same tree. Main thread only.
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
@@ -40,6 +41,9 @@ public:
     engine::Ref<engine::ui::Image> _img;
     // Margin added to the hole's radius, canvas units.
     int _shrinkNum = 10;
+    // The animation of the tip's decoration (a pointer or ring by the hole), for the view that shows
+    // the spotlight to play; none when the layout has no such decoration.
+    engine::Ref<engine::Animator> _animTip;
 
     // Shows the overlay's root, the hole over `tip` (or _highLight) converted through
     // `rectTipCanvas` (or levelViewRect), and makes the button usable.
@@ -58,8 +62,10 @@ public:
 
     // The current target and conversion canvas.
     engine::RectTransform* imgTarget() const { return _imgTarget.get(); }
+    // The tip's animation (_animTip); null when there is none.
+    engine::Animator* AnimTip() const { return _animTip.get(); }
 
-    // The field list of object trees: the references above and _shrinkNum.
+    // The field list of object trees: the references above, _shrinkNum and _animTip.
     static void BindFields(TipShaderController& controller, engine::FieldVisitor& fields);
     // Registers "TipShaderController" for object trees.
     static void Register();

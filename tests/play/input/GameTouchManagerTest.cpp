@@ -92,6 +92,9 @@ protected:
         mgr->ShowView<ph::LevelView>();
         Frames(2);
         hud = mgr->GetView<ph::LevelView>();
+        // With no touch the touch manager reads the mouse: it rests over the picture, away from
+        // the HUD's bars.
+        engine::Input::InjectMouseMove({540, 960});
         // The level's rectangle: (0, 0) to (20, 40) once the cloud band is added below the picture.
         touch->StartTouch({0, touch->bottomSpace}, {20, 40});
         Frames(1);

@@ -95,7 +95,8 @@ TEST_F(RewardFlightTest, NumChangeShowsEveryStepAndCallsBackOnceEvenWithoutAChan
     }
 }
 
-// A reward widget at the world origin with its icon and count, and the trail icon it copies.
+// A reward widget at the world origin with its icon and count; its trail icons are copies of the
+// common pool's shipped "PropsTrailWidget" template.
 class RewardFlyTest : public RewardFlightTest {
 protected:
     RewardFlyTest() {
@@ -104,12 +105,6 @@ protected:
         widget->transform()->SetPosition({0, 0, 0});
         widget->_icon = engine::RectTransform::Create("Icon", widget->transform())->gameObject()->AddComponent<engine::ui::Image>();
         widget->_num = engine::RectTransform::Create("Num", widget->transform())->gameObject()->AddComponent<engine::Text>();
-        engine::RectTransform* trail = engine::RectTransform::Create("PropsTrailWidget");
-        auto* component = trail->gameObject()->AddComponent<PropsTrailWidget>();
-        component->rect = trail;
-        component->icon = engine::RectTransform::Create("TrailIcon", trail)->gameObject()->AddComponent<engine::ui::Image>();
-        trail->gameObject()->SetActive(false);
-        widget->trailTemplate = component;
     }
     // The trail icons under the widget, in the order they were taken.
     std::vector<PropsTrailWidget*> Trails() const { return widget->GetComponentsInChildren<PropsTrailWidget>(); }

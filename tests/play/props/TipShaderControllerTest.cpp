@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/data/ObjectTree.h"
 #include "engine/ui/UiTestSupport.h"
 #include "play/props/TipShaderController.h"
 
@@ -73,6 +77,27 @@ TEST_F(TipShaderControllerTest, ResetMatZeroesTheValuesAndTurnsOffTheImageAndThe
     EXPECT_TRUE(overlay->enabled());
     controller->CloseTip();
     EXPECT_FALSE(controller->gameObject()->activeSelf());
+}
+
+TEST_F(TipShaderControllerTest, AnimTipIsTheLayoutsTipAnimationInEveryCopy) {
+    TipShaderController::Register();
+    const nlohmann::json tree = nlohmann::json::parse(R"({
+        "name": "Spotlight",
+        "components": [{"type": "TipShaderController", "_animTip": {"ref": "Tip"}}],
+        "children": [{"name": "Tip", "components": [{"type": "Animator"}]}]
+    })");
+    engine::GameObject* built = engine::ObjectTree::Build(tree);
+    ASSERT_NE(built, nullptr);
+    auto* spotlight = built->GetComponent<TipShaderController>();
+    ASSERT_NE(spotlight->AnimTip(), nullptr);
+    EXPECT_EQ(spotlight->AnimTip()->gameObject()->name(), "Tip");
+    EXPECT_EQ(engine::ObjectTree::Write(*built)["components"][0]["_animTip"]["ref"], "Tip");
+
+    auto* copy = engine::Instantiate(*spotlight);
+    ASSERT_NE(copy->AnimTip(), nullptr);
+    EXPECT_NE(copy->AnimTip(), spotlight->AnimTip()) << "a copy of the layout plays its own tip";
+    EXPECT_EQ(copy->AnimTip()->transform()->parent(), copy->transform());
+    EXPECT_EQ(controller->AnimTip(), nullptr) << "a layout without one";
 }
 
 }  // namespace
