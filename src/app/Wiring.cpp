@@ -17,7 +17,11 @@
 #include "play/feedback/BalloonEffect.h"
 #include "play/feedback/EffecrManager.h"
 #include "play/feedback/EliminateManager.h"
+#include "play/hud/LevelExitView.h"
 #include "play/hud/LevelView.h"
+#include "play/hud/Level_MatchView.h"
+#include "play/hud/MatchTutorialView.h"
+#include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/PropButtons.h"
 #include "play/props/PropsItemWidget.h"
 #include "play/props/PropsTrailWidget.h"
@@ -31,6 +35,12 @@
 #include "play/modes/NewPictureView.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "screens/home/BackgroundView.h"
+#include "services/ads/ADLoadingView.h"
+#include "screens/home/HomePopups.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
 #include "screens/home/NewUserGuideView.h"
 #include "screens/settings/RateView.h"
 #include "screens/settings/SettingView.h"
@@ -60,6 +70,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MagnifiersProp::Register();
     HourglassesProp::Register();
     UseMagnifier::Register();
+    TreasureWhiteBackground::Register();
     RewardControl::Register();
     PropsItemWidget::Register();
     PropsTrailWidget::Register();
@@ -72,6 +83,12 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     LevelStoreView::Register();
     SettingView::Register();
     NewUserGuideView::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
+    // The home popups the queue offers.
+    RegisterHomePopups();
     // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
     CoinLabelView::Register();
     MulSliderWidget::Register();
@@ -82,6 +99,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     ADLoadingView::Register();
     // The level-complete popup.
     NewPictureView::Register();
+    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
+    // settings panel and the first-level guide.
+    RateView::Register();
+    ItemStoreView::Register();
+    LevelStoreView::Register();
+    SettingView::Register();
+    NewUserGuideView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
@@ -93,6 +117,10 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SplashView::Register();
     GameManager::Register();
     LevelView::Register();
+    Level_MatchView::Register();
+    MatchTutorialView::Register();
+    LevelExitView::Register();
+    LevelEndBackView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.

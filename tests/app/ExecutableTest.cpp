@@ -162,11 +162,12 @@ bool ShowsTheHudBar(const engine::Image& picture) {
     return true;
 }
 
-// Whether a 540 x 960 picture shows the home painting along its top and its bottom.
+// Whether a 540 x 960 picture shows the home painting beside the main tab's card, on both sides,
+// between the home shell's top and tab bars.
 bool ShowsTheHomePainting(const engine::Image& picture) {
     const engine::Image home = Art("home_background");
-    for (const int y : {10, 40, 900, 940}) {
-        for (int x = 27; x < 540; x += 108) {
+    for (const int y : {440, 520, 600}) {
+        for (const int x : {12, 60, 108, 444, 492}) {
             if (Distance(picture.GetPixel(x, y), home.GetPixel(x, y)) > 8) return false;
         }
     }

@@ -248,13 +248,14 @@ TEST_F(PlayJourneyTest, OceanIsDraggedZoomedTappedMissedAndLeftWithInjectedInput
     const engine::Image painting =
         *engine::Image::Load(fs::path(PH_SOURCE_DIR) / "content/resources/UI/home_background.png");
     int matching = 0;
+    // Beside the card of the main tab, halfway down, the painting shows between the shell's bars.
     for (int i = 0; i < 10; ++i) {
-        const int x = 27 + 54 * i;
-        const engine::Color32 a = home.GetPixel(x, 20);
-        const engine::Color32 b = painting.GetPixel(x, 20);
+        const int x = 10 + 12 * i;
+        const engine::Color32 a = home.GetPixel(x, 500);
+        const engine::Color32 b = painting.GetPixel(x, 500);
         matching += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 8 ? 1 : 0;
     }
-    EXPECT_GE(matching, 9) << "the home painting at the top";
+    EXPECT_GE(matching, 9) << "the home painting beside the card";
 }
 
 }  // namespace

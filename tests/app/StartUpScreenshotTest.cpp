@@ -124,21 +124,29 @@ TEST_F(StartUpScreenshotTest, HomeWithTheOceanCard) {
     WriteOldPlayer();
     Start();
     ASSERT_TRUE(RunUntil(
-        [] { return HomeShown() && Views()->GetView<BackgroundView>()->_imgThumbnail->texture != nullptr; },
+        [] { return HomeShown() && Views()->GetView<BackgroundView>()->Card()->_imgThumbnail->texture != nullptr; },
         900));
     Frames(2);
     const engine::Image frame = Shoot("home");
-    // The home painting at the top, beside the title's plaque, and at the bottom below the card.
-    EXPECT_GE(MatchingPoints(frame, home_, 8, 60), 9);
-    EXPECT_GE(MatchingPoints(frame, home_, 880, 950), 9);
-    // The card (450 x 550 units, centred 1000 below the top: screen rows 362 to 637): its white
-    // frame at the edges, the thumbnail inside.
+    // The home painting beside the card, on both sides, between the shell's top and tab bars.
+    int beside = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int x = i < 5 ? 12 + 24 * i : 420 + 24 * (i - 5);
+        const int y = 420 + 30 * i;
+        beside += Distance(frame.GetPixel(x, y), home_.GetPixel(x, y)) <= 8 ? 1 : 0;
+    }
+    EXPECT_GE(beside, 9);
+    // The card (450 x 550 units on the main tab's find-it sub-page): its white frame at the top
+    // edge, the thumbnail inside.
+    const engine::Rect card =
+        dynamic_cast<engine::RectTransform*>(Views()->GetView<BackgroundView>()->Card()->_card->transform())->worldRect();
+    const int cardTop = static_cast<int>((1920 - card.y - card.height) / 2);
     const engine::Image thumbnail =
         *engine::Image::Load(fs::path(PH_SOURCE_DIR) / "content/thumbnails/ocean.png");
-    EXPECT_LE(Distance(frame.GetPixel(kWidth / 2, 368), engine::Color32{255, 255, 255, 255}), 10);
-    EXPECT_LE(Distance(frame.GetPixel(kWidth / 2, 420), thumbnail.GetPixel(225, 116)), 24);
-    // No HUD bar over the top.
-    EXPECT_GT(Distance(frame.GetPixel(470, 20), topBar_.GetPixel(900, 60)), 6);
+    EXPECT_LE(Distance(frame.GetPixel(kWidth / 2, cardTop + 6), engine::Color32{255, 255, 255, 255}), 10);
+    EXPECT_LE(Distance(frame.GetPixel(kWidth / 2, cardTop + 58), thumbnail.GetPixel(225, 116)), 24);
+    // No HUD over it.
+    EXPECT_FALSE(HudShown());
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(StartUpTest, OnlyTheHudsBarAndButtonTakePointerEventsAndTheButtonOrBackKe
             << "the picture's scene is gone";
         if (c.backKey) break;
         // The home card's play button brings the picture back.
-        Tap(CentreOf(*Views()->GetView<BackgroundView>()->_btnPlay));
+        Tap(CentreOf(*Views()->GetView<BackgroundView>()->Card()->_btnPlay));
         ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown() && !HomeShown(); }, 900));
     }
 }
@@ -274,16 +274,16 @@ TEST_F(StartUpTest, TheHomeCardShowsOceanAndItsPlayButtonOpensItUnderTheHud) {
     Start();
     ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
     BackgroundView* home = Views()->GetView<BackgroundView>();
-    ASSERT_TRUE(home->_oceanCard && home->_imgThumbnail && home->_txtCardName && home->_btnPlay &&
-                home->_txtPlay);
-    EXPECT_TRUE(home->_oceanCard->activeInHierarchy());
-    ASSERT_TRUE(RunUntil([home] { return home->_imgThumbnail->texture != nullptr; }, 60));
-    EXPECT_EQ(home->_imgThumbnail->texture,
+    ASSERT_TRUE(home->Card()->_card && home->Card()->_imgThumbnail && home->Card()->_txtCardName && home->Card()->_btnPlay &&
+                home->Card()->_txtPlay);
+    EXPECT_TRUE(home->Card()->_card->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([home] { return home->Card()->_imgThumbnail->texture != nullptr; }, 60));
+    EXPECT_EQ(home->Card()->_imgThumbnail->texture,
               GameAssetMgr::GetAddressAsset<engine::Texture>("Thumbnail/ocean"));
-    EXPECT_EQ(home->_txtCardName->text, "Ocean");
-    EXPECT_EQ(home->_txtPlay->text, "Play");
+    EXPECT_EQ(home->Card()->_txtCardName->text, "Ocean");
+    EXPECT_EQ(home->Card()->_txtPlay->text, "Play");
 
-    home->_btnPlay->Press();
+    home->Card()->_btnPlay->Press();
     EXPECT_TRUE(LoadingShown()) << "the overlay first";
     EXPECT_EQ(Map::LevelManager::Instance()->currentMapID, "ocean");
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
@@ -305,8 +305,8 @@ TEST_F(StartUpTest, TheHomeCardFollowsTheLanguage) {
     for (const Case c :
          {Case{ILLanguage::French, "Jouer", "Océan"}, Case{ILLanguage::Arabic, "العب", "Ocean"}}) {
         ILUtil::ChangeLanguage(c.language);
-        EXPECT_EQ(home->_txtPlay->displayedText(), c.play);
-        EXPECT_EQ(home->_txtCardName->displayedText(), c.name);
+        EXPECT_EQ(home->Card()->_txtPlay->displayedText(), c.play);
+        EXPECT_EQ(home->Card()->_txtCardName->displayedText(), c.name);
     }
 }
 

@@ -132,6 +132,17 @@ def coin_pill():
     return w, h, 4, [Layer(grow(body, 3), (255, 255, 255, 200)), Layer(body, (58, 46, 44, 200))]
 
 
+def coin_icon():
+    """The coin of the coin counter, 96 x 96: a gold disc with a darker rim, a dark line and a
+    raised star."""
+    w = h = 96
+    return w, h, 4, outlined(circle(48, 48, 42), (236, 168, 40), width=4.0) + [
+        Layer(circle(48, 48, 33), vertical([(15, (255, 226, 110)), (81, (246, 186, 52))])),
+        Layer(star(48, 49, 20, 9), (236, 160, 36)),
+        Layer(ellipse(36, 30, 10, 5), (255, 255, 255, 140)),
+    ]
+
+
 def plus_button():
     """The coin counter's plus button, 80 x 80: a green disc with a dark line and a white plus."""
     w = h = 80
@@ -239,6 +250,7 @@ PIECES = {
     "home_tab_store_on": home_tab_store_on,
     "red_dot": red_dot,
     "coin_pill": coin_pill,
+    "coin_icon": coin_icon,
     "plus_button": plus_button,
     "gear": gear,
     "home_subtab_on": home_subtab_on,

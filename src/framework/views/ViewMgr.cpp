@@ -245,9 +245,14 @@ void ViewMgr::LoadView(const ViewClass& c, Callback callback, ViewShowFailed fai
 
 void ViewMgr::ShowViewByName(const std::string& className, std::function<void()> closeCallBack,
                              ViewArgs datas, ViewShowFailed onFailed) {
+    ShowViewByName(className, nullptr, std::move(closeCallBack), std::move(datas), std::move(onFailed));
+}
+
+void ViewMgr::ShowViewByName(const std::string& className, std::function<void(ViewBase*)> onShown,
+                             std::function<void()> closeCallBack, ViewArgs datas, ViewShowFailed onFailed) {
     for (const auto& c : Registry()) {
         if (c.className == className) {
-            Show(c.type, std::move(closeCallBack), true, nullptr, std::move(datas), std::move(onFailed));
+            Show(c.type, std::move(closeCallBack), true, std::move(onShown), std::move(datas), std::move(onFailed));
             return;
         }
     }

@@ -89,6 +89,9 @@ public:
     // its class; otherwise as the show above.
     void ShowViewByName(const std::string& className, std::function<void()> closeCallBack,
                         ViewArgs datas = {}, ViewShowFailed onFailed = nullptr);
+    // As above, and `onShown` gets the view once it has been shown (after its OnShow).
+    void ShowViewByName(const std::string& className, std::function<void(ViewBase*)> onShown,
+                        std::function<void()> closeCallBack, ViewArgs datas, ViewShowFailed onFailed);
 
     template <typename T>
     void CloseView() {

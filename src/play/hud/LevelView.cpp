@@ -114,21 +114,8 @@ void LevelView::OnInitView() {
     screenWorldRightPosX =
         RectTransformTool::GetScreenPointToWorldPoint(rectTransform(), {static_cast<float>(engine::Screen::width()), 0}).x;
 #ifdef PH_DEBUG_PANEL
-    if (_oneClickSearchButton) {
-        _oneClickSearchButton->onClick.AddListener([] {
-            Map::MapLevelFindIt* level = FindItLevel();
-            if (level == nullptr) return;
-            const std::optional<Map::AreaItem> item = level->GetAreaItem();
-            if (!item || !item->Transform) return;
-            if (auto* interaction = item->Transform->gameObject()->GetComponent<Map::InteractionItem>())
-                interaction->ShowEffect();
-        });
-    }
-    if (_oneClickClearance) {
-        _oneClickClearance->onClick.AddListener([] {
-            if (Map::MapLevelFindIt* level = FindItLevel()) level->OnPassMap();
-        });
-    }
+    hook(_oneClickSearchButton, &LevelView::DebugSearch);
+    hook(_oneClickClearance, &LevelView::DebugPass);
 #else
     // Builds without the debug panel carry no debug buttons.
     for (engine::Ref<engine::Button>* button : {&_oneClickSearchButton, &_oneClickClearance}) {
@@ -184,31 +171,77 @@ void LevelView::LateUpdate() {
     if (_heldByGuide) SetViewClickable(false);
 }
 
-std::string LevelView::LevelNameText() {
+std::string LevelView::LevelNameLogical() {
     Map::LevelManager* levels = Levels();
     if (levels == nullptr) return {};
     auto catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(levels->currentLevelType);
     if (!catalogue) return {};
-    return ILUtil::PrepareForDisplay(catalogue->GetLevelNameText(levels->currentMapID));
+    return catalogue->GetLevelNameText(levels->currentMapID);
+}
+
+std::string LevelView::LevelNameText() {
+    return ILUtil::PrepareForDisplay(LevelNameLogical());
+}
+
+// --- The find-it level behind the bar ---
+
+std::vector<LevelView::BarKind> LevelView::BarKinds() const {
+    std::vector<BarKind> kinds;
+    Map::MapLevelFindIt* level = FindItLevel();
+    if (level == nullptr) return kinds;
+    for (const auto& [name, total] : level->levelData().findItemAndCount) kinds.push_back({name, total, FoundCount(name)});
+    return kinds;
+}
+
+engine::SpritePtr LevelView::Thumbnail(const std::string& name) const {
+    Map::MapLevelFindIt* level = FindItLevel();
+    return level != nullptr ? level->GetCurrentLevelThumbnailSprite(name) : nullptr;
+}
+
+void LevelView::OnFindLanded(ph::CollectItem* cell, const std::string& name, const std::function<void()>& successAction,
+                             bool /*isShowScaleTipAndPassAction*/) {
+    if (cell != nullptr) cell->RefreshText(FoundCount(name));
+    PlaySound(GameDefine::Sound_Treasure_Collect);
+    if (successAction) successAction();
+}
+
+bool LevelView::HasHintTarget() const {
+    Map::MapLevelFindIt* level = FindItLevel();
+    return level != nullptr && level->HasHintTarget();
+}
+
+void LevelView::UseHint() {
+    if (Map::MapLevelFindIt* level = FindItLevel()) level->MagnifierFindItem();
+}
+
+void LevelView::DebugSearch() {
+    Map::MapLevelFindIt* level = FindItLevel();
+    if (level == nullptr) return;
+    const std::optional<Map::AreaItem> item = level->GetAreaItem();
+    if (!item || !item->Transform) return;
+    if (auto* interaction = item->Transform->gameObject()->GetComponent<Map::InteractionItem>()) interaction->ShowEffect();
+}
+
+void LevelView::DebugPass() {
+    if (Map::MapLevelFindIt* level = FindItLevel()) level->OnPassMap();
 }
 
 // --- The item bar ---
 
 void LevelView::InstanceItems() {
-    Map::MapLevelFindIt* level = FindItLevel();
-    if (level == nullptr) return;
+    const std::vector<BarKind> kinds = BarKinds();
+    if (kinds.empty()) return;
     const int visible = static_cast<int>(std::ceil(scrollViewCount));
     int slot = 1;
-    std::vector<std::pair<std::string, int>> finished;
-    for (const auto& [name, total] : level->levelData().findItemAndCount) {
-        const int found = FoundCount(name);
-        if (found >= total) {
-            finished.emplace_back(name, total);
+    std::vector<BarKind> finished;
+    for (const BarKind& kind : kinds) {
+        if (kind.found >= kind.total) {
+            finished.push_back(kind);
             continue;
         }
-        PlaceCell(name, total, found, slot, visible);
+        PlaceCell(kind.name, kind.total, kind.found, slot, visible);
     }
-    for (const auto& [name, total] : finished) PlaceCell(name, total, FoundCount(name), slot, visible);
+    for (const BarKind& kind : finished) PlaceCell(kind.name, kind.total, kind.found, slot, visible);
     if (_contentRectTransform) engine::LayoutRebuilder::LayoutTree(*_contentRectTransform);
     const auto at = static_cast<std::size_t>(visible);
     if (visible >= 0 && at < collectItemDic.size()) {
@@ -224,14 +257,13 @@ void LevelView::InstanceItems() {
 }
 
 void LevelView::PlaceCell(const std::string& name, int total, int found, int& slot, int visible) {
-    Map::MapLevelFindIt* level = FindItLevel();
-    if (!_item_obj || !_content || level == nullptr) return;
+    if (!_item_obj || !_content) return;
     engine::GameObject* copy = CellPool().Spawn(*_item_obj, _content.get());
     auto* cell = copy->GetComponent<ph::CollectItem>();
     // A copy without a cell component is left where it is, and its slot is taken by the next.
     if (cell == nullptr) return;
     copy->transform()->SetSiblingIndex(slot - 1);
-    const engine::SpritePtr thumbnail = level->GetCurrentLevelThumbnailSprite(name);
+    const engine::SpritePtr thumbnail = Thumbnail(name);
     if (slot > visible || !thumbnail || !ClickedSuccessPrefab) {
         // A missing thumbnail still shows the counts.
         cell->Init(thumbnail, total, found, name);
@@ -288,7 +320,7 @@ void LevelView::ScrollTo(int index, std::function<void()> onDone) {
 }
 
 void LevelView::RefreshItems(const std::string& name, engine::Vector2 clickPos, std::function<void()> successAction,
-                             bool /*isShowScaleTipAndPassAction*/) {
+                             bool isShowScaleTipAndPassAction) {
     auto found = collectItemDic.find(name);
     if (found == collectItemDic.end() || !found->second || !ClickedSuccessPrefab) {
         // Nothing to show, but the find's action (the picture's pass) is never lost.
@@ -303,17 +335,18 @@ void LevelView::RefreshItems(const std::string& name, engine::Vector2 clickPos, 
         if (successAction) successAction();
         return;
     }
-    Map::MapLevelFindIt* level = FindItLevel();
-    const engine::SpritePtr thumbnail = level != nullptr ? level->GetCurrentLevelThumbnailSprite(name) : nullptr;
+    const engine::SpritePtr thumbnail = Thumbnail(name);
     engine::Ref<ph::CollectItem> cell = found->second;
     engine::Ref<engine::GameObject> flying(iconObject);
-    icon->ShowSuccessScale(thumbnail, clickPos, [cell, name, flying, successAction] {
-        if (cell) cell->RefreshText(FoundCount(name));
-        PlaySound(GameDefine::Sound_Treasure_Collect);
-        if (flying) engine::ObjectPool::Get(kIconPool).Despawn(flying.get());
-        if (successAction) successAction();
-    });
     engine::Ref<LevelView> self(this);
+    icon->ShowSuccessScale(thumbnail, clickPos, [self, cell, name, flying, successAction, isShowScaleTipAndPassAction] {
+        if (flying) engine::ObjectPool::Get(kIconPool).Despawn(flying.get());
+        if (self) {
+            self->OnFindLanded(cell.get(), name, successAction, isShowScaleTipAndPassAction);
+        } else if (successAction) {
+            successAction();
+        }
+    });
     engine::Ref<ph::ClickedSuccess> flyingIcon(icon);
     ScrollTo(index, [self, flyingIcon, name] {
         if (self && flyingIcon && flyingIcon->gameObject()->activeSelf()) flyingIcon->ShowSuccessBezier(self->GetEndPos(name));
@@ -375,7 +408,10 @@ void LevelView::SetCompletemapText() {
     Map::LevelManager* levels = Levels();
     int total = level->GetUnlockAreaItemCount();
     if (levels != nullptr && levels->mapAnalyticsData.hasPassed) total = level->levelData().ReturnAllCount();
-    const int found = level->CurrentRecord() ? level->CurrentRecord()->FindAllCount() : 0;
+    ShowProgress(level->CurrentRecord() ? level->CurrentRecord()->FindAllCount() : 0, total);
+}
+
+void LevelView::ShowProgress(int found, int total) {
     const float fill = total > 0 ? static_cast<float>(found) / static_cast<float>(total) : 0.0f;
     const std::string text = std::to_string(found) + "/" + std::to_string(total);
     if (_progressBarImage) _progressBarImage->fillAmount = fill;
@@ -498,13 +534,12 @@ void LevelView::OnMagnifiersBtnClick() {
 }
 
 void LevelView::MaginfiersEffect() {
-    Map::MapLevelFindIt* level = FindItLevel();
     // No hint target: nothing is spent.
-    if (level == nullptr || !level->HasHintTarget()) return;
+    if (!HasHintTarget()) return;
     PlaySound(GameDefine::Sound_Hint);
     PlayerDataMgr& player = PlayerDataMgr::Instance();
     player.SetMagnifierCount(player.MagnifierCount() - 1);
-    level->MagnifierFindItem();
+    UseHint();
 }
 
 void LevelView::ADMagnifiersReward() {

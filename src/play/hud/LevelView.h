@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/data/OrderedMap.h"
 #include "engine/pool/ObjectPool.h"
@@ -206,6 +207,35 @@ protected:
     // Keeps the HUD from taking taps while the new player's guide is open.
     void LateUpdate() override;
 
+    // --- What the bar shows of the current level: the find-it level's here; the match HUD ---
+    // --- (Level_MatchView) answers for its pairs through the same bar.                      ---
+
+    // One kind of the bar: its name, how many there are and how many are found.
+    struct BarKind {
+        std::string name;
+        int total = 0;
+        int found = 0;
+    };
+    // The kinds of the bar in the level's order (InstanceItems puts the unfinished ones first).
+    virtual std::vector<BarKind> BarKinds() const;
+    // A kind's thumbnail; none when the level has none.
+    virtual engine::SpritePtr Thumbnail(const std::string& name) const;
+    // A find's icon has landed in `cell`: its count refreshed, "treasure_collect", successAction.
+    virtual void OnFindLanded(ph::CollectItem* cell, const std::string& name, const std::function<void()>& successAction,
+                              bool isShowScaleTipAndPassAction);
+    // Whether the level's hint has a target (a magnifier is spent only then), and the hint.
+    virtual bool HasHintTarget() const;
+    virtual void UseHint();
+    // The debug buttons: find the hint target, pass the picture.
+    virtual void DebugSearch();
+    virtual void DebugPass();
+    // Completes and kills a running scroll, then scrolls to `index`; `onDone` runs at its end.
+    void ScrollTo(int index, std::function<void()> onDone);
+    // The level's name in the current language, in reading order (not prepared for display).
+    static std::string LevelNameLogical();
+    // "found/total" and found / total as the fill, on the HUD and on the compact widget.
+    void ShowProgress(int found, int total);
+
 private:
     // The current level as a find-it level; null (quietly) when there is none or another kind.
     static Map::MapLevelFindIt* FindItLevel();
@@ -213,8 +243,6 @@ private:
     static int FoundCount(const std::string& name);
     // Takes a cell for `name` into slot `slot` (1-based); flies its icon in when slot <= visible.
     void PlaceCell(const std::string& name, int total, int found, int& slot, int visible);
-    // Completes and kills a running scroll, then scrolls to `index`; `onDone` runs at its end.
-    void ScrollTo(int index, std::function<void()> onDone);
     // The slide of the panel to `to`; `up` says which way (the flag and faces follow).
     void Slide(bool up);
     // The level's name in the current language, ready for display.

@@ -14,6 +14,7 @@
 #include "play/feedback/EffecrManager.h"
 #include "play/level/LevelStatisticsData.h"
 #include "play/modes/MapLevelFindIt.h"
+#include "play/modes/MapLevelMatch.h"
 #include "services/cloud/FirebaseUtil.h"
 
 namespace ph::Map {
@@ -221,17 +222,21 @@ Map::MapLevelFindIt* LevelManager::MapLevelFindIt() {
     return nullptr;
 }
 
-// The match, events and challenge level classes do not exist yet, so any current level is of
-// another mode: the mismatch, then the missing level. Each becomes a cast like the find-it one.
+Map::MapLevelMatch* LevelManager::MapLevelMatch() {
+    if (currentMapBase) {
+        if (auto* level = dynamic_cast<Map::MapLevelMatch*>(currentMapBase.get())) return level;
+        ReportMismatch("request MapLevelMatch as fail");
+    }
+    ReportMissing("request MapLevelMatch currentMapBase is null");
+    return nullptr;
+}
+
+// The events and challenge level classes do not exist yet, so any current level is of another
+// mode: the mismatch, then the missing level. Each becomes a cast like the find-it one.
 
 void LevelManager::ReportNoLevelOfMode(const char* mismatchText, const char* missingText) const {
     if (currentMapBase) ReportMismatch(mismatchText);
     ReportMissing(missingText);
-}
-
-Map::MapLevelMatch* LevelManager::MapLevelMatch() {
-    ReportNoLevelOfMode("request MapLevelMatch as fail", "request MapLevelMatch currentMapBase is null");
-    return nullptr;
 }
 
 Map::MapLevelEvents* LevelManager::MapLevelEvents() {
@@ -261,14 +266,14 @@ void LevelManager::FindAnimationItem(engine::Transform* transform1, const std::s
         level->FindAnimationItem(transform1, name, prefabTransform);
 }
 
-// The three below reach the accessor (and its reports) only: their modes do not exist yet.
+void LevelManager::FindItem_Match(engine::Transform* _transform) {
+    if (Map::MapLevelMatch* level = MapLevelMatch()) level->FindItem(_transform);
+}
+
+// The two below reach the accessor (and its reports) only: their modes do not exist yet.
 
 void LevelManager::FindBalloonItem(engine::Transform* /*transform1*/) {
     MapLevelChallenge();
-}
-
-void LevelManager::FindItem_Match(engine::Transform* /*_transform*/) {
-    MapLevelMatch();
 }
 
 void LevelManager::FindItem_Events(engine::Transform* /*_transform*/) {
@@ -289,6 +294,7 @@ void LevelManager::ContinueTiming() {}
 void LevelManager::BindFields(LevelManager& manager, engine::FieldVisitor& fields) {
     manager.testCircle.Bind("testCircle", fields);
     fields.Ref("UseMagnifier", manager.UseMagnifier);
+    fields.Ref("TreasureWhiteBackground", manager.TreasureWhiteBackground);
 }
 
 void LevelManager::Register() {

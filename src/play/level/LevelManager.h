@@ -41,6 +41,7 @@
 #include "play/level/LevelPopupView.h"
 #include "play/level/MapLevelBase.h"
 #include "play/level/TemplateRef.h"
+#include "play/modes/TreasureWhiteBackground.h"
 #include "play/props/UseMagnifier.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/AnalyticsEventsData.h"
@@ -57,15 +58,11 @@ class Level_EventsVIew;
 namespace ph::Map {
 
 class MapLevelFindIt;
-// The match, events and challenge level classes do not exist yet; their accessors below report
-// every current level as a mismatch.
 class MapLevelMatch;
+// The events and challenge level classes do not exist yet; their accessors below report every
+// current level as a mismatch.
 class MapLevelEvents;
 class MapLevelChallenge;
-
-// Stands in for the scene component of the match backdrop until it exists; nothing is of this
-// type.
-class PendingSceneComponent : public engine::Component {};
 
 class LevelManager : public MonoSingleton<LevelManager> {
 public:
@@ -78,8 +75,8 @@ public:
 
     // The magnifier circle of the game scene.
     engine::Ref<ph::UseMagnifier> UseMagnifier;
-    // The match backdrop of the game scene (its component comes later; empty until then).
-    engine::Ref<PendingSceneComponent> TreasureWhiteBackground;
+    // The white backdrop behind a match level's selected object (set in the game scene).
+    engine::Ref<ph::TreasureWhiteBackground> TreasureWhiteBackground;
     // The marker the events mode's debug display places on every item (set in the game scene).
     TemplateRef testCircle;
     // Map id of the current level; "" when none.
@@ -221,7 +218,8 @@ public:
     // with `callback` run after it closes, and counts from 0; otherwise runs `callback` at once.
     void ShowEventsInterstitialAD(Action callback);
 
-    // The field list of object trees: testCircle (a resources path).
+    // The field list of object trees: testCircle (a resources path), UseMagnifier and
+    // TreasureWhiteBackground (references).
     static void BindFields(LevelManager& manager, engine::FieldVisitor& fields);
     // Registers the type with its field list; safe to call more than once.
     static void Register();

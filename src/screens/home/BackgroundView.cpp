@@ -2,107 +2,237 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdio>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "framework/audio/MusicManager.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/GameLog.h"
 #include "framework/core/events/EventChangeLanguage.h"
 #include "framework/localization/ILUtil.h"
+#include "framework/views/DialogView.h"
+#include "framework/views/PopupWindowsMgr.h"
 #include "framework/views/ViewMgr.h"
 #include "framework/views/ViewRegistry.h"
-#include "game/content/MapAssetMgr.h"
-#include "game/content/OneTypesLevelConfig.h"
+#include "game/config/InterstitialConfig.h"
 #include "game/state/GameDefine.h"
 #include "game/state/GameGlobalData.h"
-#include "play/hud/FindItLevelOpener.h"
+#include "game/state/SimpleRedData.h"
+#include "screens/home/ChallengeFragmentView.h"
+#include "screens/home/EventFragmentView.h"
+#include "screens/home/EventsItem.h"
+#include "screens/home/MainFragmentView.h"
+#include "screens/home/OceanCard.h"
+#include "screens/home/StoreFragmentView.h"
+#include "screens/home/TranslatedText.h"
+#include "screens/settings/SettingView.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
+#include "services/ads/ADService.h"
 
 namespace ph {
+namespace {
+
+void SetActive(engine::Component* c, bool active) {
+    if (c != nullptr) c->gameObject()->SetActive(active);
+}
+
+}  // namespace
 
 ViewAttribute BackgroundView::GetViewAttribute() {
     return ViewAttributeOf("BackgroundView");
 }
 
+engine::Color BackgroundView::ParseColor(const std::string& text) {
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    char rest = 0;
+    const bool six = text.size() == 7 && std::sscanf(text.c_str(), "#%2x%2x%2x%c", &r, &g, &b, &rest) == 3;
+    const bool eight = text.size() == 9 && std::sscanf(text.c_str(), "#%2x%2x%2x%2x%c", &r, &g, &b, &a, &rest) == 4;
+    if (!six && !eight) return {0, 0, 0, 1};
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
+            static_cast<float>(a) / 255};
+}
+
 void BackgroundView::OnInitView() {
-    if (_txtTitle) _titleFontSize = _txtTitle->fontSize;
-    if (_btnPlay) {
-        engine::Ref<BackgroundView> self(this);
-        _btnPlay->onClick.AddListener([self] {
-            if (self) self->OnClickPlay();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) screenViewWidth = rect->rect().width;
+    toggleValue = 1.0f / static_cast<float>(toggleCount - 1);
+    for (ViewFragment* fragment : {static_cast<ViewFragment*>(fragMain.get()), static_cast<ViewFragment*>(fragChallenge.get()),
+                                   static_cast<ViewFragment*>(fragEvent.get()), static_cast<ViewFragment*>(fragStore.get())}) {
+        if (fragment != nullptr) fragment->OnInitView(this);
+    }
+    LayOutPages();
+    engine::Ref<BackgroundView> self(this);
+    if (topBtnSetting) {
+        topBtnSetting->onClick.AddListener([self] {
+            if (self) self->OnClickSetting();
         });
     }
+    if (coinLabel) {
+        coinLabel->InitCoinLabel(
+            [self] {
+                if (self && self->toggleStore) self->toggleStore->SetIsOn(true);
+            },
+            true);
+    }
+    auto hook = [self](engine::Toggle* toggle, void (BackgroundView::*handler)(bool)) {
+        if (toggle == nullptr) return;
+        toggle->onValueChanged.AddListener([self, handler](bool on) {
+            if (self) (self.get()->*handler)(on);
+        });
+    };
+    hook(toggleHome.get(), &BackgroundView::OnToggleShowHome);
+    hook(toggleChallenge.get(), &BackgroundView::OnToggleShowChallenge);
+    hook(toggleEvent.get(), &BackgroundView::OnToggleShowEvent);
+    hook(toggleStore.get(), &BackgroundView::OnToggleShowStore);
+    // On in the template already, so this runs no handler before the current page is set.
+    if (toggleHome) toggleHome->SetIsOn(true);
+    curViewFragment = engine::Ref<ViewFragment>(fragMain.get());
+    if (centerScrollRect) centerScrollRect->SetHorizontalNormalizedPosition(0);
+    colorSelect = ParseColor(kColorSelect);
+    colorNoSelect = ParseColor(kColorNoSelect);
+    if (InterstitialConfig::IsRemoveBanner()) ADService::Instance().HideBanner();
+    else ADService::Instance().DisplayBanner();
+    if (_txtTitle) _titleFontSize = _txtTitle->fontSize;
     // The view lives for the whole run, shown or hidden: its title follows the language all along.
     EventMgr::Instance().AddListener<EventChangeLanguage>({this, &BackgroundView::OnLanguageChange});
+    ShowFragmentView(fragMain.get(), kMainTab, true);
 }
 
-void BackgroundView::OnShow(const ViewArgs& /*datas*/) {
+void BackgroundView::LayOutPages() {
+    if (!centerScrollRect || !centerScrollRect->content) return;
+    engine::RectTransform* content = centerScrollRect->content.get();
+    content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                       screenViewWidth * static_cast<float>(toggleCount));
+    int i = 0;
+    for (ViewFragment* fragment : {static_cast<ViewFragment*>(fragMain.get()), static_cast<ViewFragment*>(fragChallenge.get()),
+                                   static_cast<ViewFragment*>(fragEvent.get()), static_cast<ViewFragment*>(fragStore.get())}) {
+        if (auto* rect = fragment ? dynamic_cast<engine::RectTransform*>(fragment->transform()) : nullptr)
+            rect->SetAnchoredPosition({screenViewWidth * static_cast<float>(i), rect->anchoredPosition().y});
+        ++i;
+    }
+}
+
+void BackgroundView::OnShow(const ViewArgs& datas) {
+    std::optional<int> index;
+    if (datas.size() == 2) {
+        if (const int* value = std::any_cast<int>(&datas[1])) {
+            index = *value;
+        } else {
+            GameLog::LogError(std::string("BackgroundView: the tab index is not a whole number (") + datas[1].type().name() +
+                              "); the main page is shown");
+        }
+    }
+    if (index) ShowFragmentView(GetFragment(*index), *index, true);
+    else ShowFragmentView(fragMain.get(), kMainTab, true);
+    if (coinLabel) coinLabel->RefreshCountText();
+    SetChallengeRedPointActive(SimpleRedData::IsShowChallengeRed());
+    GameGlobalData::InitEvent();
+    SetEventRedPointActive(SimpleRedData::IsShowEventRed());
     RefreshTitle();
-    RefreshCard();
+    PopupWindowsMgr::TryShowViewIfAny();
 }
 
-namespace {
-
-// The find-it catalogue's entry of the card's picture and the picture's files; none (a warning)
-// when the catalogue or the entry is missing.
-struct CardLevel {
-    std::shared_ptr<OneTypesLevelConfig> catalogue;
-    const LevelData* entry = nullptr;
-    std::shared_ptr<MapAsset> files;
-};
-
-CardLevel FindCardLevel() {
-    CardLevel card;
-    card.catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
-    if (card.catalogue) card.entry = card.catalogue->GetLevelData(BackgroundView::kCardLevelId);
-    if (card.entry != nullptr)
-        card.files = MapAssetMgr::Instance()->GetOrCreateMapAsset(card.catalogue, card.entry);
-    if (!card.files)
-        GAME_LOG_WARNING("BackgroundView", std::string("no find-it picture ") + BackgroundView::kCardLevelId);
-    return card;
+int BackgroundView::TabOf(ViewFragment* fragment, int index) const {
+    for (int tab = kMainTab; tab <= kStoreTab; ++tab) {
+        if (fragment != nullptr && GetFragment(tab) == fragment) return tab;
+    }
+    return index;
 }
 
-}  // namespace
-
-void BackgroundView::RefreshCard() {
-    if (_txtPlay) {
-        _txtPlay->text = ILUtil::Translate(kPlayKey);
-        _txtPlay->rightToLeftPrepared = ILUtil::CurrentIsRTLLanguage();
+void BackgroundView::ShowFragmentView(ViewFragment* fragment, int index, bool active) {
+    page = index;
+    // An index of no tab shows the main page: the scroll, the label and the icon are the main
+    // page's, while Page keeps the index.
+    const int tab = TabOf(fragment, index);
+    if (active) {
+        if (curViewFragment) curViewFragment->OnClose();
+        curViewFragment = engine::Ref<ViewFragment>(fragment);
+        ShowThisFragmentView(fragment, toggleValue * static_cast<float>(tab), true);
     }
-    const CardLevel card = FindCardLevel();
-    if (_oceanCard) _oceanCard->SetActive(card.files != nullptr);
-    if (!card.files) return;
-    if (_txtCardName) {
-        _txtCardName->text = ILUtil::PrepareForDisplay(card.catalogue->GetLevelNameText(*card.entry));
-        _txtCardName->rightToLeftPrepared = ILUtil::CurrentIsRTLLanguage();
-    }
-    // The thumbnail when it is on the device (a shipped picture's always is); the card does not
-    // download it.
-    if (!card.files->currentThumbnailAsset()->IsSaveComplete()) return;
-    engine::Ref<engine::RawImage> thumbnail = _imgThumbnail;
-    card.files->TryGetThumbnailAsset(
-        [thumbnail](std::shared_ptr<engine::Texture> texture, const std::string&) {
-            if (thumbnail && texture) thumbnail->texture = std::move(texture);
-        });
+    RefreshCoinBtn(curViewFragment.get());
+    SetTextColor(tab);
+    SetSelectable(tab);
+    PopupWindowsMgr::TryShowViewIfAny();
 }
 
-void BackgroundView::OnClickPlay() {
-    if (MusicManager* music = MusicManager::Instance()) music->PlayEffectMusic(GameDefine::Sound_BtnClick);
-    const CardLevel card = FindCardLevel();
-    if (!card.files) return;
-    FindItLevelOpener::ShowLoading();
-    if (!FindItLevelOpener::CanOpen(*card.files)) {
-        GameLog::LogError(std::string("BackgroundView: the files of ") + kCardLevelId +
-                          " are not all on the device");
-        FindItLevelOpener::CloseLoading();
-        return;
+void BackgroundView::ScrollTo(engine::ScrollRect* scroll, float value, float seconds) {
+    if (scroll == nullptr) return;
+    engine::TweenManager::Kill(scroll, false);
+    engine::Ref<engine::ScrollRect> ref(scroll);
+    engine::tween::To([ref] { return ref ? ref->horizontalNormalizedPosition() : 0.0f; },
+                      [ref](float x) {
+                          if (ref) ref->SetHorizontalNormalizedPosition(x);
+                      },
+                      value, seconds)
+        .SetTarget(scroll);
+}
+
+void BackgroundView::ShowThisFragmentView(ViewFragment* fragment, float value, bool invokeShow) {
+    ScrollTo(centerScrollRect.get(), value, kScrollTime);
+    if (invokeShow && fragment != nullptr) fragment->OnShow();
+}
+
+void BackgroundView::OnToggleShowHome(bool isOn) { ShowFragmentView(fragMain.get(), kMainTab, isOn); }
+void BackgroundView::OnToggleShowChallenge(bool isOn) { ShowFragmentView(fragChallenge.get(), kChallengeTab, isOn); }
+void BackgroundView::OnToggleShowEvent(bool isOn) { ShowFragmentView(fragEvent.get(), kEventTab, isOn); }
+void BackgroundView::OnToggleShowStore(bool isOn) { ShowFragmentView(fragStore.get(), kStoreTab, isOn); }
+
+ViewFragment* BackgroundView::GetFragment(int index) const {
+    switch (index) {
+        case kChallengeTab: return fragChallenge.get();
+        case kEventTab: return fragEvent.get();
+        case kStoreTab: return fragStore.get();
+        default: return fragMain.get();
     }
-    engine::Ref<BackgroundView> self(this);
-    FindItLevelOpener::Load(*card.entry, *card.files, [self] {
-        if (self && self->IsActived()) self->CloseSelf();
-    });
+}
+
+void BackgroundView::RefreshCoinBtn(ViewFragment* current) {
+    if (coinLabel) coinLabel->SetBtnActive(current != static_cast<ViewFragment*>(fragStore.get()));
+}
+
+void BackgroundView::SetTextColor(int index) {
+    for (std::size_t i = 0; i < Bottom_Text.size(); ++i) {
+        if (engine::Text* text = Bottom_Text[i].get()) text->color = static_cast<int>(i) == index ? colorSelect : colorNoSelect;
+    }
+}
+
+void BackgroundView::SetSelectable(int index) {
+    for (std::size_t i = 0; i < selectable.size(); ++i) {
+        if (engine::Selectable* s = selectable[i].get()) s->SetInteractable(static_cast<int>(i) == index);
+    }
+}
+
+void BackgroundView::SetChallengeRedPointActive(bool active) { SetActive(redChallenge.get(), active); }
+void BackgroundView::SetEventRedPointActive(bool active) { SetActive(redEvent.get(), active); }
+
+OceanCard* BackgroundView::Card() const {
+    ViewFragmentChild* findIt = fragMain ? fragMain->firstView_FindIt.get() : nullptr;
+    return findIt != nullptr ? findIt->gameObject()->GetComponent<OceanCard>() : nullptr;
+}
+
+void BackgroundView::SetCurrentScreen() {
+    if (curViewFragment) curViewFragment->SetCurrentScreen();
+}
+
+void BackgroundView::OnClickSetting() {
+    if (ViewMgr* views = ViewMgr::Instance()) {
+        views->ShowView(typeid(SettingView), [] { PopupWindowsMgr::TryShowViewIfAny(); },
+                        ViewArgs{ESettingSource::settings}, [](const ViewShowFailure& failure) {
+                            GameLog::LogError("BackgroundView: the settings screen did not open: " + failure.Describe());
+                        });
+    }
+    if (MusicManager* music = MusicManager::Instance()) music->PlayEffectMusic(GameDefine::Sound_BtnClick, false, 0.6f);
+}
+
+void BackgroundView::Back() {
+    DialogUtil::ShowDialog(kQuitTitleKey, kQuitContentKey, [] { engine::Application::Quit(); });
 }
 
 void BackgroundView::RefreshTitle() {
@@ -124,10 +254,7 @@ void BackgroundView::FitTitle() {
     }
 }
 
-void BackgroundView::OnLanguageChange(const EventChangeLanguage& /*e*/) {
-    RefreshTitle();
-    if (IsActived()) RefreshCard();
-}
+void BackgroundView::OnLanguageChange(const EventChangeLanguage& /*e*/) { RefreshTitle(); }
 
 void BackgroundView::OnDestroy() {
     EventMgr::Instance().RemoveListener<EventChangeLanguage>({this, &BackgroundView::OnLanguageChange});
@@ -135,17 +262,40 @@ void BackgroundView::OnDestroy() {
 }
 
 void BackgroundView::BindFields(BackgroundView& view, engine::FieldVisitor& fields) {
-    fields.Ref("_imgBackground", view._imgBackground);
+    fields.Ref("topBtnSetting", view.topBtnSetting);
+    fields.Ref("coinLabel", view.coinLabel);
+    fields.Ref("toggleHome", view.toggleHome);
+    fields.Ref("toggleChallenge", view.toggleChallenge);
+    fields.Ref("toggleEvent", view.toggleEvent);
+    fields.Ref("toggleStore", view.toggleStore);
+    fields.RefList("selectable", view.selectable);
+    fields.RefList("Bottom_Text", view.Bottom_Text);
+    fields.Ref("centerScrollRect", view.centerScrollRect);
+    fields.Ref("panel", view.panel);
+    fields.Ref("fragMain", view.fragMain);
+    fields.Ref("fragChallenge", view.fragChallenge);
+    fields.Ref("fragEvent", view.fragEvent);
+    fields.Ref("fragStore", view.fragStore);
+    fields.Ref("redChallenge", view.redChallenge);
+    fields.Ref("redEvent", view.redEvent);
     fields.Ref("_txtTitle", view._txtTitle);
-    fields.Ref("_oceanCard", view._oceanCard);
-    fields.Ref("_imgThumbnail", view._imgThumbnail);
-    fields.Ref("_txtCardName", view._txtCardName);
-    fields.Ref("_btnPlay", view._btnPlay);
-    fields.Ref("_txtPlay", view._txtPlay);
 }
 
 void BackgroundView::Register() {
-    engine::ComponentRegistry::Instance().Register<BackgroundView>("BackgroundView", &BackgroundView::BindFields);
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<BackgroundView>("BackgroundView", &BackgroundView::BindFields);
+    registry.Register<MainFragmentView>("MainFragmentView", &MainFragmentView::BindFields);
+    registry.Register<ChallengeFragmentView>("ChallengeFragmentView", &ChallengeFragmentView::BindFields);
+    registry.Register<EventFragmentView>("EventFragmentView", &EventFragmentView::BindFields);
+    registry.Register<StoreFragmentView>("StoreFragmentView", &StoreFragmentView::BindFields);
+    registry.Register<EventsItem>("EventsItem");
+    registry.Register<OceanCard>("OceanCard", &OceanCard::BindFields);
+    registry.Register<TranslatedText>("TranslatedText", &TranslatedText::BindFields);
+    if (registry.Find("ViewFragmentChild") == nullptr) registry.Register<ViewFragmentChild>("ViewFragmentChild");
+    CoinLabelView::Register();
+    MulSliderWidget::Register();
+    ProductCategoryView::Register();
+    CoinProductItem::Register();
     ViewMgr::RegisterViewClass<BackgroundView>();
 }
 

@@ -1,6 +1,7 @@
 #include "services/ads/ADService.h"
 
 #include "framework/views/ViewMgr.h"
+#include "game/config/InterstitialConfig.h"
 #include "sdk/ads/AdBanner.h"
 #include "services/ads/ADLoadingView.h"
 
@@ -24,6 +25,8 @@ void ADService::ResetForTests() {
     initialized_ = false;
     sdkStartCount_ = 0;
     interstitialLoaded_ = false;
+    interstitialClose_ = nullptr;
+    interstitialsShown_ = 0;
     sdk::ads::ResetBannerForTests();
 }
 
@@ -35,6 +38,19 @@ void ADService::ShowADLoadingView(EADVideoCategory category, std::function<void(
         [category, reward = std::move(rewardAction), cancel = std::move(cancelAction)](ADLoadingView* view) {
             if (view != nullptr) view->SetData(category, reward, cancel);
         }));
+}
+
+bool ADService::TryShowInterstitialViewAD(std::function<void()> closeAction) {
+    if (InterstitialConfig::IsRemoveInter() || !IsInterstitialADReady()) return false;
+    ++interstitialsShown_;
+    interstitialClose_ = std::move(closeAction);
+    return true;
+}
+
+void ADService::CloseInterstitialForTests() {
+    std::function<void()> close = std::move(interstitialClose_);
+    interstitialClose_ = nullptr;
+    if (close) close();
 }
 
 }  // namespace ph

@@ -35,6 +35,15 @@ public:
     // Back to the state at start (the banner stand-in included).
     void ResetForTests();
 
+    // Shows an interstitial when one is ready and interstitials are not removed, with `closeAction`
+    // run when it closes; true then. False when none is shown: the caller goes on at once. The
+    // stand-in "shows" one by keeping closeAction until CloseInterstitialForTests.
+    bool TryShowInterstitialViewAD(std::function<void()> closeAction);
+    // The stand-in's shown interstitial closes: its close action runs (nothing when none shows).
+    void CloseInterstitialForTests();
+    // Interstitials shown so far.
+    int InterstitialsShown() const { return interstitialsShown_; }
+
 private:
     // Whether StartService has run.
     bool initialized_ = false;
@@ -42,6 +51,10 @@ private:
     int sdkStartCount_ = 0;
     // Whether the SDK holds a loaded interstitial (set only by tests).
     bool interstitialLoaded_ = false;
+    // The close action of the interstitial on screen; empty when none shows.
+    std::function<void()> interstitialClose_;
+    // Interstitials shown so far.
+    int interstitialsShown_ = 0;
 
 public:
     // Opens the rewarded-ad loading view (ADLoadingView) with no view arguments and, once it is

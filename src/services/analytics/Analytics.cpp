@@ -73,44 +73,6 @@ const std::vector<Analytics::Call>& Analytics::RecordedCalls() { return Calls();
 
 void Analytics::ClearRecordedCalls() { Calls().clear(); }
 
-void Analytics::TreasureFind(GameType type, const std::string& mapID, const std::string& treasureID) {
-    Calls().push_back({"TreasureFind", {std::to_string(static_cast<int>(type)), mapID, treasureID}});
-}
-
-void Analytics::LevelHintClk(GameType gameType, ELevelItemType type, const std::string& mapID, int level) {
-    Calls().push_back({"LevelHintClk",
-                       {std::to_string(static_cast<int>(gameType)), type == ELevelItemType::use ? "use" : "popup", mapID,
-                        std::to_string(level)}});
-}
-
-void Analytics::LevelHintSuccess(GameType type, const std::string& mapID, int level) {
-    Calls().push_back({"LevelHintSuccess", {std::to_string(static_cast<int>(type)), mapID, std::to_string(level)}});
-}
-
-void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time) {
-    Calls().push_back({"LevelEnd",
-                       {mapID, std::to_string(static_cast<int>(type)), std::to_string(level), isSuccess ? "success" : "exit",
-                        std::to_string(Milliseconds(time))}});
-}
-
-void Analytics::RateImp(bool isInLevel) { Calls().push_back({"RateImp", {isInLevel ? "true" : "false"}}); }
-
-void Analytics::RateNow(const std::string& score, bool isInLevel) {
-    Calls().push_back({"RateNow", {score, isInLevel ? "true" : "false"}});
-}
-
-void Analytics::HintRadsClk(GameType type, const std::string& levelID, int level) {
-    Calls().push_back({"HintRadsClk", {std::to_string(static_cast<int>(type)), levelID, std::to_string(level)}});
-}
-
-void Analytics::HintRadsClkChallenge(int challengeType, const std::string& levelID, int level) {
-    Calls().push_back({"HintRadsClkChallenge", {std::to_string(challengeType), levelID, std::to_string(level)}});
-}
-
-void Analytics::HourglassesRadsClk(int challengeType, const std::string& levelID) {
-    Calls().push_back({"HourglassesRadsClk", {std::to_string(challengeType), levelID}});
-}
-
 std::string Analytics::PropGetTypeName(PropGetType type) {
     switch (type) {
         case PropGetType::rads: return "rads";
@@ -143,6 +105,37 @@ std::string Analytics::GetAnalyticsLevelType(GameType type) {
     }
 }
 
+void Analytics::TreasureFind(GameType type, const std::string& mapID, const std::string& treasureID) {
+    Calls().push_back({"TreasureFind", {std::to_string(static_cast<int>(type)), mapID, treasureID}});
+}
+
+void Analytics::LevelHintClk(GameType gameType, ELevelItemType type, const std::string& mapID, int level) {
+    Calls().push_back({"LevelHintClk",
+                       {std::to_string(static_cast<int>(gameType)), type == ELevelItemType::use ? "use" : "popup", mapID,
+                        std::to_string(level)}});
+}
+
+void Analytics::LevelHintSuccess(GameType type, const std::string& mapID, int level) {
+    Calls().push_back({"LevelHintSuccess", {std::to_string(static_cast<int>(type)), mapID, std::to_string(level)}});
+}
+
+void Analytics::LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time) {
+    Calls().push_back({"LevelEnd",
+                       {mapID, std::to_string(static_cast<int>(type)), std::to_string(level), isSuccess ? "success" : "exit",
+                        std::to_string(Milliseconds(time))}});
+}
+
+void Analytics::DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time) {
+    Calls().push_back({"DailyEventsEnd",
+                       {levelID, std::to_string(levelIndex), isSuccess ? "success" : "exit",
+                        std::to_string(Milliseconds(time))}});
+}
+
+void Analytics::LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time) {
+    Calls().push_back({"LevelEndEvents",
+                       {mapID, std::to_string(level), isSuccess ? "true" : "false", std::to_string(Milliseconds(time))}});
+}
+
 void Analytics::OutLivesClk(const std::string& mapID) { Calls().push_back({"OutLivesClk", {mapID}}); }
 
 void Analytics::OutLivesImp(const std::string& mapID) { Calls().push_back({"OutLivesImp", {mapID}}); }
@@ -157,5 +150,23 @@ void Analytics::NewPictureUnlockImp(ELevelType levelType, const std::string& map
 }
 
 void Analytics::NewPictureUnlockClk(const std::string& mapID) { Calls().push_back({"NewPictureUnlockClk", {mapID}}); }
+
+void Analytics::RateImp(bool isInLevel) { Calls().push_back({"RateImp", {isInLevel ? "true" : "false"}}); }
+
+void Analytics::RateNow(const std::string& score, bool isInLevel) {
+    Calls().push_back({"RateNow", {score, isInLevel ? "true" : "false"}});
+}
+
+void Analytics::HintRadsClk(GameType type, const std::string& levelID, int level) {
+    Calls().push_back({"HintRadsClk", {std::to_string(static_cast<int>(type)), levelID, std::to_string(level)}});
+}
+
+void Analytics::HintRadsClkChallenge(int challengeType, const std::string& levelID, int level) {
+    Calls().push_back({"HintRadsClkChallenge", {std::to_string(challengeType), levelID, std::to_string(level)}});
+}
+
+void Analytics::HourglassesRadsClk(int challengeType, const std::string& levelID) {
+    Calls().push_back({"HourglassesRadsClk", {std::to_string(challengeType), levelID}});
+}
 
 }  // namespace ph

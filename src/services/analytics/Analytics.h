@@ -46,27 +46,6 @@ public:
     static const std::vector<Call>& RecordedCalls();
     static void ClearRecordedCalls();
 
-    // "treasure_find": level kind (its number), map id and the found item's id.
-    static void TreasureFind(GameType type, const std::string& mapID, const std::string& treasureID);
-    // "level_hint_clk": level kind (its number), "popup" or "use", map id and level number.
-    static void LevelHintClk(GameType gameType, ELevelItemType type, const std::string& mapID, int level);
-    // "level_hint_success": level kind (its number), map id and level number.
-    static void LevelHintSuccess(GameType type, const std::string& mapID, int level);
-    // "level_end": map id, level kind (its number), level number, "success" or "exit", and the
-    // level time in whole milliseconds.
-    static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
-
-    // "rate_imp": the rate prompt was shown, inside a level ("true") or not ("false").
-    static void RateImp(bool isInLevel);
-    // "rate_now": the rate prompt closed with the score ("0" without a star) and where it was shown.
-    static void RateNow(const std::string& score, bool isInLevel);
-    // A free hint by ad was offered: level kind (its number), level id and the level number.
-    static void HintRadsClk(GameType type, const std::string& levelID, int level);
-    // A free hint by ad was offered in a challenge: theme (its number), level id and level number.
-    static void HintRadsClkChallenge(int challengeType, const std::string& levelID, int level);
-    // A free hourglass by ad was offered in a challenge: theme (its number) and level id.
-    static void HourglassesRadsClk(int challengeType, const std::string& levelID);
-
     // How a prop was obtained ("item_name" of "hint_get" and "hourglasses_get").
     enum class PropGetType { rads = 0, level_store = 1, level_coin_trade = 2, home_store = 3, home_coin_trade = 4,
                              item_coin_trade = 5 };
@@ -82,6 +61,25 @@ public:
     // The analytics name of a level kind: "main", "match", "daily_events", "none" for the others.
     static std::string GetAnalyticsLevelType(GameType type);
 
+    // "treasure_find": level kind (its number), map id and the found item's id.
+    static void TreasureFind(GameType type, const std::string& mapID, const std::string& treasureID);
+    // "level_hint_clk": level kind (its number), "popup" or "use", map id and level number.
+    static void LevelHintClk(GameType gameType, ELevelItemType type, const std::string& mapID, int level);
+    // "level_hint_success": level kind (its number), map id and level number.
+    static void LevelHintSuccess(GameType type, const std::string& mapID, int level);
+    // "level_end": map id, level kind (its number), level number, "success" or "exit", and the
+    // level time in whole milliseconds.
+    static void LevelEnd(const std::string& mapID, GameType type, int level, bool isSuccess, float time);
+
+    // The user property of the levels played (PlayerData::PlayedLevelCount as text).
+    static constexpr const char* PropertyPlay = "b_play";
+    // "daily_events_end": the level id, its number in the run, "success" or "exit", and the
+    // duration in whole milliseconds.
+    static void DailyEventsEnd(const std::string& levelID, int levelIndex, bool isSuccess, float time);
+    // The end of a daily-events run: the scene id, the runs passed, "true"/"false" for success
+    // and the duration in whole milliseconds.
+    static void LevelEndEvents(const std::string& mapID, int level, bool isSuccess, float time);
+
     // The out-of-lives popup was shown ("OutLivesClk") / its watch-ad button pressed
     // ("OutLivesImp"), with the current map id.
     static void OutLivesClk(const std::string& mapID);
@@ -91,6 +89,17 @@ public:
     // whether the next picture was opened) or was closed ("NewPictureUnlockClk": map id).
     static void NewPictureUnlockImp(ELevelType levelType, const std::string& mapID, bool isUnlock);
     static void NewPictureUnlockClk(const std::string& mapID);
+
+    // "rate_imp": the rate prompt was shown, inside a level ("true") or not ("false").
+    static void RateImp(bool isInLevel);
+    // "rate_now": the rate prompt closed with the score ("0" without a star) and where it was shown.
+    static void RateNow(const std::string& score, bool isInLevel);
+    // A free hint by ad was offered: level kind (its number), level id and the level number.
+    static void HintRadsClk(GameType type, const std::string& levelID, int level);
+    // A free hint by ad was offered in a challenge: theme (its number), level id and level number.
+    static void HintRadsClkChallenge(int challengeType, const std::string& levelID, int level);
+    // A free hourglass by ad was offered in a challenge: theme (its number) and level id.
+    static void HourglassesRadsClk(int challengeType, const std::string& levelID);
 };
 
 }  // namespace ph

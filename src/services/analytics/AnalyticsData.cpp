@@ -34,4 +34,10 @@ void AnalyticsData::SaveData() const {
     if (!key.empty()) stored_record::Write(key, *this);
 }
 
+void AnalyticsData::PassMap() {
+    isNewMap = true;
+    hasPassed = true;
+    SaveData();
+}
+
 }  // namespace ph

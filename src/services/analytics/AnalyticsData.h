@@ -31,6 +31,9 @@ public:
     static std::string StoreKey(GameType type, const std::string& mapID);
     // Writes the record back (nothing for the kinds that are not stored).
     void SaveData() const;
+    // The picture was completed: isNewMap and hasPassed set, and saved (the next start of the
+    // picture is then reported as a replay).
+    void PassMap();
 
     template <typename V>
     void Fields(V& v) {

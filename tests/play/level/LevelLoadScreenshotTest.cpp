@@ -157,8 +157,8 @@ TEST_F(LevelLoadScreenshotTest, AFailedLoadShowsTheToastOverTheHomeScreen) {
     Frames(40);
     const engine::Image frame = Shoot("load_failed");
 
-    // The toast's dark plaque darkens the home painting where it lies (left of its text); the top
-    // of the screen stays as painted.
+    // The toast's dark plaque darkens the home painting where it lies (left of its text); the
+    // painting beside the home card, halfway down, stays as painted.
     const engine::Image home = *engine::Image::Load(
         std::filesystem::path(engine::Application::resourcesPath()) / "UI" / "home_background.png");
     auto luminance = [](engine::Color32 c) { return c.r * 3 + c.g * 6 + c.b; };
@@ -166,7 +166,7 @@ TEST_F(LevelLoadScreenshotTest, AFailedLoadShowsTheToastOverTheHomeScreen) {
     const int px = static_cast<int>((plaque.x + 30) / 2);
     const int py = static_cast<int>(kHeight - 1 - plaque.center().y / 2);
     EXPECT_LT(luminance(frame.GetPixel(px, py)), luminance(home.GetPixel(px, py)) / 2);
-    EXPECT_TRUE(Near(frame.GetPixel(kWidth / 2, 40), home.GetPixel(kWidth / 2, 40), 6));
+    EXPECT_TRUE(Near(frame.GetPixel(20, 500), home.GetPixel(20, 500), 6));
 }
 
 }  // namespace

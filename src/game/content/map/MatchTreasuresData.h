@@ -55,6 +55,7 @@ struct ItemData {
 struct ItemDatas {
     engine::Ref<engine::Transform> _transform1;
     engine::Ref<engine::Transform> _transform2;
+    ItemDatas() = default;
     ItemDatas(engine::Transform* first, engine::Transform* second) : _transform1(first), _transform2(second) {}
 };
 
