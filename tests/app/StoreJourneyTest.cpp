@@ -1,4 +1,6 @@
-// Through the whole app, with injected input only: the rate prompt of a new player's first picture.
+// Through the whole app, with injected input only: the prop stores of ocean's find-it HUD (out of
+// hints, the free popup's coin row; the store button's hourglass exchange) and the rate prompt of
+// a new player's first picture.
 // With "sl_game_rate" asking for it at the third find, three taps on items of ocean (the guide
 // done) queue the prompt; a tap on the fourth star opens the feedback field, typed text and the
 // submit button leave one mailto address with the rating, and the close button records the prompt
@@ -14,7 +16,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
+#include "play/hud/LevelView.h"
 #include "play/input/GameTouchManager.h"
+#include "play/props/PropButtons.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/ItemFreeStoreView.h"
+#include "screens/store/ItemStoreView.h"
+#include "screens/store/LevelStoreView.h"
+#include "screens/store/ProductCategoryView.h"
 #include "play/input/InteractionItem.h"
 #include "play/modes/MapLevelFindIt.h"
 #include "screens/settings/RateView.h"
@@ -109,6 +118,55 @@ TEST_F(StoreJourneyTest, TheThirdFindOfANewPlayersOceanAsksForARating) {
     EXPECT_TRUE(ph::GameGlobalData::LocalData().HaveFinishRate());
     EXPECT_FALSE(ph::GameGlobalData::LocalData().HaveRate5());
     EXPECT_GT(ph::GameGlobalData::LocalData().LastRateTimestamp(), 0);
+}
+
+TEST_F(StoreJourneyTest, OutOfHintsTheCoinRowGivesOneAndTheStoreExchangesAnHourglass) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+    ASSERT_TRUE(CloseTheGuide());
+    Frames(2);
+    ph::PlayerDataMgr& player = ph::PlayerDataMgr::Instance();
+    player.SetMagnifierCount(0);
+    player.SetCoin(200);
+    ph::LevelView* hud = Views()->GetView<ph::LevelView>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->magnifiersProp);
+    hud->magnifiersProp->RefreshPropPanel();
+    auto* levels = ph::Map::LevelManager::Instance();
+
+    // The magnifier with none left: the out-of-props popup; its close: the free popup.
+    TapOn(hud->magnifiersProp->propBtn.get());
+    ASSERT_TRUE(RunUntil([] { return Views()->IsViewShow<ph::ItemStoreView>(); }, 60));
+    Frames(45);
+    EXPECT_FALSE(levels->isContinue) << "the interstitial timer stops";
+    TapOn(Views()->GetView<ph::ItemStoreView>()->closeBtn.get());
+    ASSERT_TRUE(RunUntil([] { return Views()->IsViewShow<ph::ItemFreeStoreView>(); }, 60));
+    Frames(45);
+    ph::CoinProductItem* coins = Views()->GetView<ph::ItemFreeStoreView>()->coinProductItem.get();
+    const int price = coins->GetExchangeCost();
+    TapOn(coins->BtnBuy.get());
+    ASSERT_TRUE(RunUntil([] { return !Views()->IsViewShow<ph::ItemFreeStoreView>(); }, 60));
+    EXPECT_EQ(player.Coin(), 200 - price);
+    EXPECT_EQ(player.MagnifierCount(), 1);
+    Frames(120);  // the reward flight
+    EXPECT_EQ(hud->magnifiersProp->count->text, "1");
+    EXPECT_TRUE(levels->isContinue) << "the interstitial timer counts again";
+
+    // The store button: an hourglass exchange, and closing lets the timer count again.
+    const int hourglasses = player.GetItemCount(ph::PropsType::Hourglasses);
+    player.SetCoin(300);
+    TapOn(hud->_storeBtn.get());
+    ASSERT_TRUE(RunUntil([] { return Views()->IsViewShow<ph::LevelStoreView>(); }, 60));
+    Frames(10);
+    EXPECT_FALSE(levels->isContinue);
+    ph::LevelStoreView* store = Views()->GetView<ph::LevelStoreView>();
+    const int coinsBefore = player.Coin();
+    TapOn(store->hourglassProds->exchangeBtn.get());
+    EXPECT_EQ(player.GetItemCount(ph::PropsType::Hourglasses), hourglasses + 1);
+    EXPECT_EQ(player.Coin(), coinsBefore - store->hourglassProds->GetExchangeCost());
+    TapOn(store->btnClose.get());
+    ASSERT_TRUE(RunUntil([] { return !Views()->IsViewShow<ph::LevelStoreView>(); }, 60));
+    EXPECT_TRUE(levels->isContinue);
 }
 
 }  // namespace
