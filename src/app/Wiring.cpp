@@ -58,6 +58,11 @@
 #include "screens/settings/SettingView.h"
 #include "screens/store/ItemStoreView.h"
 #include "screens/store/LevelStoreView.h"
+#include "screens/store/CoinLabelView.h"
+#include "screens/store/CoinProductItem.h"
+#include "screens/store/MulSliderWidget.h"
+#include "screens/store/ProductCategoryView.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph::app {
 
@@ -85,6 +90,13 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     BackgroundView::Register();
     NoWifiPopupView::Register();
     LevelGalleryViewFragmentChild::Register();
+    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
+    // settings panel and the first-level guide.
+    RateView::Register();
+    ItemStoreView::Register();
+    LevelStoreView::Register();
+    SettingView::Register();
+    NewUserGuideView::Register();
     // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
     ADLoadingView::Register();
     // The level-complete popup.
@@ -108,6 +120,11 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     CoinProductItem::Register();
     NoWifiPopupView::Register();
     LevelGalleryViewFragmentChild::Register();
+    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    LevelEndBackView::Register();
+    ADLoadingView::Register();
+    // The level-complete popup.
+    NewPictureView::Register();
     // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
     // settings panel and the first-level guide.
     RateView::Register();

@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -107,6 +108,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<Toggle>("Toggle", &Toggle::BindFields);
     r.Register<ToggleGroup>("ToggleGroup", &ToggleGroup::BindFields);
     r.Register<Slider>("Slider", &Slider::BindFields);
+    r.Register<InputField>("InputField", &InputField::BindFields);
     r.Register<ScrollRect>("ScrollRect", &ScrollRect::BindFields);
     r.Register<ui::RecyclingScroller>("RecyclingScroller", &ui::RecyclingScroller::BindFields);
     r.Register<ui::RecyclingCellView>("RecyclingCellView");

@@ -160,4 +160,9 @@ void Application::ClearQuitRequest() { gQuitRequested.store(false); }
 
 std::string Application::platformName() { return "Linux"; }
 
+#ifndef PH_APP_VERSION
+#define PH_APP_VERSION "0.0.0"
+#endif
+std::string Application::version() { return PH_APP_VERSION; }
+
 }  // namespace engine

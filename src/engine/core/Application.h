@@ -37,6 +37,9 @@ public:
     static bool isPaused();
     static bool isQuitting();
 
+    // The app's own version string ("0.1.0", the project's version).
+    static std::string version();
+
     // Asks the frame loop to end the run: the loop that runs (windowed or headless) stops after the
     // frame in which it was asked, and the run ends as any finished run does (exit code 0). Safe
     // from any thread; asking again changes nothing.

@@ -242,6 +242,31 @@ const std::string& Input::inputString() {
     return state().text;
 }
 
+namespace {
+// Whether a text field holds the window's text input (one per process, as the window is).
+bool gTextInputActive = false;
+// The window's switch; none in headless runs.
+std::function<void(bool)>& TextInputHandler() {
+    static std::function<void(bool)> handler;
+    return handler;
+}
+}  // namespace
+
+void Input::StartTextInput() {
+    gTextInputActive = true;
+    if (TextInputHandler()) TextInputHandler()(true);
+}
+void Input::StopTextInput() {
+    gTextInputActive = false;
+    if (TextInputHandler()) TextInputHandler()(false);
+}
+bool Input::textInputActive() {
+    return gTextInputActive;
+}
+void Input::SetTextInputHandler(std::function<void(bool)> handler) {
+    TextInputHandler() = std::move(handler);
+}
+
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
     Push({Event::Kind::Touch, fingerId, phase, position, KeyCode::None, false, {}});
 }

@@ -11,6 +11,7 @@
 // the origin at the bottom-left corner. The state belongs to the current world (Runtime): a new
 // world starts with no touches, keys or pending events. Main thread.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,17 @@ public:
     static bool anyKeyDown();
     // Text typed this frame (UTF-8).
     static const std::string& inputString();
+
+    // --- The window's text input ---
+    // A text field that takes the keyboard asks for the window's text input (on a phone this is
+    // what brings up the on-screen keyboard) and gives it back when it lets go. The window's
+    // switch is the handler InputSystem sets while it pumps SDL's events; headless runs have none
+    // and only the flag changes.
+    static void StartTextInput();
+    static void StopTextInput();
+    static bool textInputActive();
+    // The window's switch (null: none). Set by InputSystem::Install, cleared by Uninstall.
+    static void SetTextInputHandler(std::function<void(bool active)> handler);
 
     // --- Events (applied at the start of the next frame) ---
     // Began starts a touch, Moved or Stationary moves it, Ended or Canceled ends it; events for

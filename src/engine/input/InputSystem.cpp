@@ -99,7 +99,17 @@ void InputSystem::Install(Player& player, bool pumpEvents) {
     fingers_.clear();
     mouseDown_ = false;
     player_ = &player;
-    if (pumpEvents) sdl_.emplace();
+    if (pumpEvents) {
+        sdl_.emplace();
+        Input::SetTextInputHandler([this](bool active) {
+            if (!sdl_ || !sdl_->videoReady()) return;
+            if (active) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
+        });
+    }
     hook_ = player.AddHook(FramePhase::Input, [this] {
         if (sdl_ && sdl_->videoReady()) {
             SDL_Event event;
@@ -111,6 +121,7 @@ void InputSystem::Install(Player& player, bool pumpEvents) {
 
 void InputSystem::Uninstall() {
     if (player_ != nullptr) player_->RemoveHook(hook_);
+    if (sdl_) Input::SetTextInputHandler(nullptr);
     player_ = nullptr;
     hook_ = 0;
     sdl_.reset();

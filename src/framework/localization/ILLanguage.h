@@ -33,4 +33,17 @@ enum class ILLanguage {
     Filipino = 26,
 };
 
+// The members' names, by value ("English", "ChineseTW", ...).
+inline constexpr const char* kILLanguageNames[27] = {
+    "English", "Chinese",    "ChineseTW", "Japanese", "Korean",  "French",    "German",
+    "Russian", "Italian",    "Portuguese", "Spanish", "Dutch",   "Vietnamese", "Turkish",
+    "Indonesian", "Polish",  "Malay",     "Thai",     "Greek",   "Arabic",    "Hebrew",
+    "Swedish", "Danish",     "Norwegian", "Finnish",  "Icelandic", "Filipino"};
+
+// The member's name; "English" for a value outside the list.
+inline const char* ILLanguageName(ILLanguage language) {
+    const int i = static_cast<int>(language);
+    return kILLanguageNames[i >= 0 && i < 27 ? i : 0];
+}
+
 }  // namespace ph

@@ -6,14 +6,6 @@
 #include "framework/localization/ILUtil.h"
 
 namespace ph {
-namespace {
-
-constexpr const char* kNames[27] = {"English", "Chinese", "ChineseTW", "Japanese", "Korean", "French", "German",
-                                    "Russian", "Italian", "Portuguese", "Spanish", "Dutch", "Vietnamese", "Turkish",
-                                    "Indonesian", "Polish", "Malay", "Thai", "Greek", "Arabic", "Hebrew", "Swedish",
-                                    "Danish", "Norwegian", "Finnish", "Icelandic", "Filipino"};
-
-}  // namespace
 
 engine::Vector2& ILPosition::PositionOf(ILLanguage language) {
     const int i = static_cast<int>(language);
@@ -37,7 +29,7 @@ void ILPosition::Apply() {
 }
 
 void ILPosition::BindFields(ILPosition& p, engine::FieldVisitor& f) {
-    for (std::size_t i = 0; i < 27; ++i) f.Field(kNames[i], p.positions[i]);
+    for (std::size_t i = 0; i < 27; ++i) f.Field(kILLanguageNames[i], p.positions[i]);
 }
 
 }  // namespace ph

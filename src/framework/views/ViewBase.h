@@ -50,6 +50,9 @@ public:
 
     void SetCloseAction(std::function<void()> closeAction) { _viewCloseAction = std::move(closeAction); }
     bool HasCloseAction() const { return static_cast<bool>(_viewCloseAction); }
+    // The close action of the current opening (empty when none); a view that hands its opener over
+    // to another view passes it on.
+    const std::function<void()>& CloseAction() const { return _viewCloseAction; }
     void SetViewClickable(bool isClickable);
     void SetViewClickActive(bool active);
     bool IsActived() const { return _isActived; }

@@ -1,24 +1,30 @@
 #pragma once
-// The in-level store, as a placeholder until the coin counter and the props' exchange rows exist:
-// a panel with a close button. While it is shown the level's clocks stand: showing it clears the
-// interstitial timer's LevelManager::isContinue and pauses the daily-events countdown
-// (PauseTiming); closing it sets isContinue again and resumes the countdown (ContinueTiming),
-// then the view manager runs the opener's close action (the level screens pass ADContinue).
+// The in-level store, opened from a level screen's store button: the coin counter and the two coin
+// exchange rows (hints and hourglasses, in the store layout's order). While it is open the level's
+// clocks stop: the interstitial timer and the daily-events countdown; closing lets both count
+// again before the view manager runs the opener's close action. An exchange here is reported with
+// the in-level source and the level being played (ProductCategoryView). The rows are set up from
+// the store layout (MainStoreShowConfig) once it is loaded.
 //
-// Template "Views/LevelStoreView" (class name "LevelStoreView", screen "level_store", the pop
-// layer, no animations, pre-loaded). The view manager owns the instance and keeps it; the template
-// owns its children.
+// Opened with ViewMgr::ShowView<LevelStoreView>(closeAction) and no data. Template
+// "Views/LevelStoreView" (class "LevelStoreView", screen "level_store", the pop layer, no
+// animations, pre-loaded, kept after closing). The view manager owns the instance; the template
+// owns the parts referenced below. Main thread only.
 
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "framework/views/ViewBase.h"
+#include "game/content/GameType.h"
 
 namespace engine {
 class FieldVisitor;
 }
 
 namespace ph {
+
+class CoinLabelView;
+class ProductCategoryView;
 
 class LevelStoreView : public ViewBase {
 public:
@@ -30,18 +36,36 @@ public:
     EViewShow ViewShow() const override { return EViewShow::None; }
     EViewClose ViewClose() const override { return EViewClose::None; }
 
-    // Set in the template: closes the store.
+    // Set in the template.
+    // Closes the store.
     engine::Ref<engine::Button> btnClose;
+    // The coin counter (no plus button).
+    engine::Ref<CoinLabelView> coinLabel;
+    // The exchange rows of the hint and of the hourglass.
+    engine::Ref<ProductCategoryView> hintProds;
+    engine::Ref<ProductCategoryView> hourglassProds;
+    // The kind of the level when the store was shown.
+    GameType gameType = GameType::None;
 
-    // The field list of object trees: RectAnimPanel, btnClose.
+    // The field list of object trees: RectAnimPanel, btnClose, coinLabel, hintProds, hourglassProds.
     static void BindFields(LevelStoreView& view, engine::FieldVisitor& fields);
-    // Registers the component type "LevelStoreView" and the view class; safe to call again.
+    // Registers the component type "LevelStoreView" (and the coin widgets it holds) and the view
+    // class; safe to call again.
     static void Register();
 
 protected:
     void OnInitView() override;
     void OnShow(const ViewArgs& datas) override;
     void OnClose() override;
+
+private:
+    // Sets up and shows one row per record of the store layout, in its order: hints for 90001,
+    // hourglasses otherwise. The view is pre-loaded, possibly before the start-up cache holds the
+    // layout; until it does the rows stay hidden and every show tries again.
+    void InitRows();
+
+    // Whether the rows are set up.
+    bool _rowsReady = false;
 };
 
 }  // namespace ph

@@ -1,7 +1,9 @@
 #include "services/ads/ADService.h"
 
+#include "framework/views/ViewMgr.h"
 #include "game/config/InterstitialConfig.h"
 #include "sdk/ads/AdBanner.h"
+#include "services/ads/ADLoadingView.h"
 
 namespace ph {
 
@@ -26,6 +28,16 @@ void ADService::ResetForTests() {
     interstitialClose_ = nullptr;
     interstitialsShown_ = 0;
     sdk::ads::ResetBannerForTests();
+}
+
+void ADService::ShowADLoadingView(EADVideoCategory category, std::function<void()> rewardAction,
+                                  std::function<void()> cancelAction) {
+    ViewMgr* views = ViewMgr::Instance();
+    if (views == nullptr) return;
+    views->ShowView<ADLoadingView>(std::function<void(ADLoadingView*)>(
+        [category, reward = std::move(rewardAction), cancel = std::move(cancelAction)](ADLoadingView* view) {
+            if (view != nullptr) view->SetData(category, reward, cancel);
+        }));
 }
 
 bool ADService::TryShowInterstitialViewAD(std::function<void()> closeAction) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "framework/core/Singleton.h"
+#include "services/ads/EADVideoCategory.h"
 
 namespace ph {
 
@@ -54,6 +55,13 @@ private:
     std::function<void()> interstitialClose_;
     // Interstitials shown so far.
     int interstitialsShown_ = 0;
+
+public:
+    // Opens the rewarded-ad loading view (ADLoadingView) with no view arguments and, once it is
+    // shown, hands it the placement, the action run when the ad's reward is earned and the action
+    // run when the view closes (may be empty). Nothing without a view manager.
+    void ShowADLoadingView(EADVideoCategory category, std::function<void()> rewardAction,
+                           std::function<void()> cancelAction);
 };
 
 }  // namespace ph

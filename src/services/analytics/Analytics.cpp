@@ -212,4 +212,22 @@ void Analytics::SelectContent(ELevelType levelType, const std::string& mapID) {
     Calls().push_back({"SelectContent", {ToString(levelType), mapID}});
 }
 
+void Analytics::RateImp(bool isInLevel) { Calls().push_back({"RateImp", {isInLevel ? "true" : "false"}}); }
+
+void Analytics::RateNow(const std::string& score, bool isInLevel) {
+    Calls().push_back({"RateNow", {score, isInLevel ? "true" : "false"}});
+}
+
+void Analytics::HintRadsClk(GameType type, const std::string& levelID, int level) {
+    Calls().push_back({"HintRadsClk", {std::to_string(static_cast<int>(type)), levelID, std::to_string(level)}});
+}
+
+void Analytics::HintRadsClkChallenge(int challengeType, const std::string& levelID, int level) {
+    Calls().push_back({"HintRadsClkChallenge", {std::to_string(challengeType), levelID, std::to_string(level)}});
+}
+
+void Analytics::HourglassesRadsClk(int challengeType, const std::string& levelID) {
+    Calls().push_back({"HourglassesRadsClk", {std::to_string(challengeType), levelID}});
+}
+
 }  // namespace ph

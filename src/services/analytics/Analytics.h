@@ -117,6 +117,16 @@ public:
     static void DownloadingPopupImp(ELevelType levelType, const std::string& levelID);
     // A level card opened its level: the level type's name and the map id.
     static void SelectContent(ELevelType levelType, const std::string& mapID);
+    // "rate_imp": the rate prompt was shown, inside a level ("true") or not ("false").
+    static void RateImp(bool isInLevel);
+    // "rate_now": the rate prompt closed with the score ("0" without a star) and where it was shown.
+    static void RateNow(const std::string& score, bool isInLevel);
+    // A free hint by ad was offered: level kind (its number), level id and the level number.
+    static void HintRadsClk(GameType type, const std::string& levelID, int level);
+    // A free hint by ad was offered in a challenge: theme (its number), level id and level number.
+    static void HintRadsClkChallenge(int challengeType, const std::string& levelID, int level);
+    // A free hourglass by ad was offered in a challenge: theme (its number) and level id.
+    static void HourglassesRadsClk(int challengeType, const std::string& levelID);
 };
 
 }  // namespace ph

@@ -18,6 +18,9 @@ struct KVAConfig {
     static inline std::string KVA_TIMEZONE;      // its time zone ("Europe/Berlin")
     static inline std::string KVA_LOCALE;        // its locale ("de_DE")
     static inline std::string KVA_COUNTRY_CODE;  // its country code ("DE")
+    // The device's unique identifier; also the backend sign-in secret, so it is never shown or
+    // sent as it is (mails carry a digest of it). Empty until the backend sign-in fills it.
+    static inline std::string KVA_DEVICE_ID;
 };
 
 }  // namespace ph

@@ -106,6 +106,9 @@ public:
     // One console line per key: "key:" + key + ", value:" + value.
     static void LogAllRemoteValues();
 
+    // The user id of the cloud sign-in; none until the cloud sign-in exists (placeholder).
+    static std::optional<std::string> CurrentUserId() { return std::nullopt; }
+
     // For tests: back to the state at start.
     static void ResetForTests();
 

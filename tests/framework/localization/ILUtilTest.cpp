@@ -86,5 +86,19 @@ TEST(SystemLocaleTest, LocaleNamesGiveLanguages) {
     EXPECT_EQ(engine::SystemLocale::FromLocaleName("xx_YY"), S::Unknown);
 }
 
+TEST(SystemLocaleTest, LocaleNamesGiveRegions) {
+    const struct {
+        const char* locale;
+        const char* region;
+    } cases[] = {
+        {"fr_FR.UTF-8", "FR"}, {"pt-br", "BR"}, {"zh_Hant_TW", "TW"}, {"de_AT@euro", "AT"},
+        {"en", ""},            {"C", ""},       {"sr_Latn", ""},       {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::SystemLocale::RegionFromLocaleName(c.locale), c.region) << c.locale;
+    engine::SystemLocale::SetRegionCode("NZ");
+    EXPECT_EQ(engine::SystemLocale::regionCode(), "NZ");
+    engine::SystemLocale::ClearOverride();
+}
+
 }  // namespace
 }  // namespace ph
