@@ -94,14 +94,16 @@ protected:
 TEST_F(FindItJourneyTest, TwentyTapsOpenTheSecondAreaAndAMagnifierPointsAtTheNextItem) {
     Start();
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+    // The guide's first step has the player tap its highlighted item: the first find.
     ASSERT_TRUE(CloseTheGuide());
     Frames(40);  // the bar fills and its first icons land
     ASSERT_EQ(Hud()->collectItemDic.size(), 12u);
-    EXPECT_EQ(Hud()->_completeMap->text, "0/20");
+    ASSERT_EQ(Level()->PassCount(), 1);
+    EXPECT_EQ(Hud()->_completeMap->text, "1/20");
 
     std::vector<const engine::Transform*> skipped;
-    std::vector<std::string> ids;
-    for (int n = 1; n <= 20; ++n) {
+    std::vector<std::string> ids = Level()->CurrentRecord()->findItemID;
+    for (int n = 2; n <= 20; ++n) {
         SCOPED_TRACE(n);
         engine::Transform* item = NextTarget(skipped);
         ASSERT_NE(item, nullptr) << "no item of an open area can be tapped";

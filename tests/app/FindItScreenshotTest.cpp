@@ -117,8 +117,7 @@ TEST_F(FindItScreenshotTest, ANewPlayersWholeOceanUnderThreeDifferentWaveSheets)
     ASSERT_NE(camera, nullptr);
     camera->orthographicSize = 4 * W / (static_cast<float>(kWidth) / kHeight) / 2;
     camera->transform()->SetPosition({2 * W, 2 * H, -10});
-    // The HUD's bar would hide the top of areas 3 and 4; the new player's guide dims the picture.
-    ASSERT_TRUE(CloseTheGuide());
+    // The HUD's bar would hide the top of areas 3 and 4.
     Views()->GetView<LevelView>()->gameObject()->SetActive(false);
     Frames(2);
     const engine::Image frame = Shoot("ocean_covered");

@@ -182,7 +182,9 @@ protected:
         guide->tipItemFindGuide->_noviceGuidanceHighLight->Press();
         guide->btnCollectUIGuide->Press();
         EventMgr::Instance().Raise(EventTouchScale{});
-        return RunUntil([] { return !GuideShown(); }, 60);
+        if (!RunUntil([] { return !GuideShown(); }, 60)) return false;
+        Frames(10);  // the picture takes taps again 0.1 s after the guide closed
+        return true;
     }
     static bool SplashGone() {
         return engine::FindObjectOfType<SplashView>() == nullptr && Root() != nullptr;

@@ -83,7 +83,9 @@ TEST_F(StoreJourneyTest, TheThirdFindOfANewPlayersOceanAsksForARating) {
     auto* level = dynamic_cast<ph::Map::MapLevelFindIt*>(ph::Map::LevelManager::Instance()->currentMapBase.get());
     ASSERT_NE(level, nullptr);
 
-    for (int i = 0; i < 3; ++i) {
+    // The guide's highlighted item was the first find; two taps make the third.
+    ASSERT_EQ(level->FoundItems().size(), 1u);
+    for (int i = 1; i < 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(Rate(), nullptr) << "no prompt before the third find";
         const std::size_t found = level->FoundItems().size();
