@@ -63,6 +63,9 @@ protected:
     void StartIntoOcean() {
         Start();
         ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+        // A new player's guide would darken the picture: gone through, and a frame drawn without it.
+        ASSERT_TRUE(CloseTheGuide());
+        Frames(2);
     }
     engine::Image Shoot(const std::string& name) {
         engine::Image frame = renderer_->ReadPixels();

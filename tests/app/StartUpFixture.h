@@ -37,6 +37,7 @@
 #include "game/state/GameGlobalData.h"
 #include "game/state/GameQuality.h"
 #include "game/state/PlayerDataMgr.h"
+#include "framework/core/EventMgr.h"
 #include "play/hud/LevelView.h"
 #include "play/level/LevelManager.h"
 #include "screens/home/BackgroundView.h"
@@ -151,17 +152,18 @@ protected:
     static bool HudShown() { return Views() != nullptr && Views()->IsViewShow<LevelView>(); }
     static bool LoadingShown() { return Views() != nullptr && Views()->IsViewShow<LoadingView>(); }
     static bool GuideShown() { return Views() != nullptr && Views()->IsViewShow<NewUserGuideView>(); }
-    // A new player's first picture opens the guide over the HUD: an injected tap on its button
-    // ends it (false when it did not show or did not close).
+    // A new player's first picture opens the guide over the HUD: its three steps are gone through
+    // (the hole's tap, which finds the first item, the item bar's button, a zoom), which ends it
+    // (false when it did not show or did not close).
     bool CloseTheGuide() {
         if (!RunUntil([] { return GuideShown(); }, 60)) return false;
-        const engine::Rect r =
-            dynamic_cast<const engine::RectTransform*>(Views()->GetView<NewUserGuideView>()->btnClose->transform())->worldRect();
-        const engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(1);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(1);
+        NewUserGuideView* guide = Views()->GetView<NewUserGuideView>();
+        if (!RunUntil([guide] { return guide->tipItemFindGuide->_noviceGuidanceHighLight->interactable(); }, 120))
+            return false;
+        Frames(40);  // the camera's glide onto the first item
+        guide->tipItemFindGuide->_noviceGuidanceHighLight->Press();
+        guide->btnCollectUIGuide->Press();
+        EventMgr::Instance().Raise(EventTouchScale{});
         return RunUntil([] { return !GuideShown(); }, 60);
     }
     static bool SplashGone() {

@@ -17,6 +17,8 @@
 #include "game/state/GameGlobalData.h"
 #include "game/state/LocalData.h"
 #include "play/input/GameTouchManager.h"
+#include "play/level/LevelManager.h"
+#include "play/modes/MapLevelFindIt.h"
 #include "services/analytics/Analytics.h"
 
 namespace ph {
@@ -36,6 +38,12 @@ void SetText(const engine::Ref<engine::Text>& text, const char* key) {
 
 GameTouchManager* TouchManager() {
     return GameTouchManager::Instance();
+}
+
+// The find-it level being played, when there is one.
+Map::MapLevelFindIt* CurrentFindItLevel() {
+    Map::LevelManager* levels = Map::LevelManager::Instance();
+    return levels != nullptr ? dynamic_cast<Map::MapLevelFindIt*>(levels->currentMapBase.get()) : nullptr;
 }
 
 }  // namespace
@@ -90,6 +98,8 @@ engine::Routine NewUserGuideView::ItemFindGuideRoutine() {
     };
     if (firstItemGuide) {
         findFirstItem_ = firstItemGuide(arrived);
+    } else if (Map::MapLevelFindIt* level = CurrentFindItLevel()) {
+        findFirstItem_ = level->MoveToFirstItem(arrived);
     } else {
         arrived();
     }

@@ -3,8 +3,8 @@
 //
 // 1. ShowItemFindGuide (the find-it HUD calls it once the view is shown): taps on the picture stop
 //    being judged (GameTouchManager::HaveUIMask); 0.5 s later the spotlight shows its hole over
-//    the middle of the screen, the level glides its first item there (FirstItemGuide, arrow and
-//    hand pulsing once it arrives), and a tap on the hole finds that item for the player.
+//    the middle of the screen, the find-it level glides its first item there (FirstItemGuide;
+//    arrow and hand pulse once it arrives), and a tap on the hole finds that item for the player.
 // 2. ShowCollectUIGuide: a panel pointing at the item bar; its button goes on.
 // 3. ShowScaleGuide: a panel with a pinching hand; the first zoom of the picture (EventTouchScale,
 //    raised while the guide holds the touch manager's zoom switches) ends the guide: the flag
@@ -41,11 +41,10 @@ class FieldVisitor;
 
 namespace ph {
 
-// Where the guide asks the find-it level for its first item: moves the camera onto the item,
-// runs `arrived` when it is there, and returns the action that finds the item for the player.
-// Until the find-it level offers this itself, the default moves nothing, runs `arrived` at once
-// and returns an action that does nothing; the HUD sets it to the level's own when it opens the
-// guide, tests to their own.
+// How the guide asks for its first item: moves the camera onto the item, runs `arrived` when it
+// is there, and returns the action that finds the item for the player. Unset, the guide asks the
+// find-it level being played (MapLevelFindIt::MoveToFirstItem); with no such level it runs
+// `arrived` at once and the tap only goes on. Tests set their own.
 using FirstItemGuide = std::function<std::function<void()>(std::function<void()> arrived)>;
 
 class NewUserGuideView : public ViewBase {
@@ -95,7 +94,7 @@ public:
     // The step the guide is in: 0 before step 1, 1 to 3, 4 once done.
     int step() const { return step_; }
 
-    // Set by the HUD (or a test) before ShowItemFindGuide; see FirstItemGuide.
+    // Set before ShowItemFindGuide to replace the level's own (see FirstItemGuide).
     FirstItemGuide firstItemGuide;
 
     // Set in the template.

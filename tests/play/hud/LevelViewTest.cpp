@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/EventMgr.h"
 #include "game/content/LevelConfiguration.h"
 #include "play/hud/LevelViewFixture.h"
 #include "play/input/InteractionItem.h"
@@ -257,7 +258,13 @@ TEST_F(LevelViewTest, TheGuideHoldsTheHudsTapsUntilItCloses) {
     ASSERT_TRUE(RunUntil([this] { return mgr->IsViewShow<NewUserGuideView>(); }, 30));
     Frames(2);
     EXPECT_FALSE(hud->ViewCanvasGroup()->blocksRaycasts);
-    mgr->GetView<NewUserGuideView>()->btnClose->Press();
+    // Through the guide's three steps: the hole's tap, the item bar's button, the first zoom.
+    NewUserGuideView* guide = mgr->GetView<NewUserGuideView>();
+    ASSERT_TRUE(RunUntil([guide] { return guide->tipItemFindGuide->_noviceGuidanceHighLight->interactable(); }, 60));
+    guide->tipItemFindGuide->_noviceGuidanceHighLight->Press();
+    guide->btnCollectUIGuide->Press();
+    EXPECT_FALSE(hud->ViewCanvasGroup()->blocksRaycasts) << "held through every step";
+    EventMgr::Instance().Raise(EventTouchScale{});
     ASSERT_TRUE(RunUntil([this] { return !mgr->IsViewShow<NewUserGuideView>(); }, 30));
     EXPECT_TRUE(hud->ViewCanvasGroup()->blocksRaycasts);
     EXPECT_TRUE(GameGlobalData::LocalData().HavePassedNoviceGuidance());

@@ -23,25 +23,21 @@
 #include "engine/content/ArchiveSprites.h"
 #include "engine/core/Time.h"
 #include "engine/data/ObjectTree.h"
-#include "engine/data/Prefab.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
-#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderPass.h"
-#include "framework/storage/SerializeTools.h"
 #include "game/content/PictureContent.h"
-#include "game/content/map/LevelData.h"
 #include "game/state/PlayerDataMgr.h"
 #include "play/feedback/AripartLine.h"
 #include "play/hud/HudFixture.h"
 #include "play/input/InteractionItem.h"
+#include "play/props/OceanPicture.h"
 #include "play/props/PropButtons.h"
 #include "play/props/RewardControl.h"
 #include "play/props/TipShaderController.h"
@@ -71,28 +67,6 @@ protected:
         engine::Time::SetTimeScale(1);
         engine::SpriteResolver::Set({});
         PlayerDataMgr::Instance().ResetForTests();
-    }
-
-    // The picture's scene and its find-it items; the first item, or null when a file is missing.
-    engine::Transform* LoadOcean() {
-        const PictureFiles files = PackagedFiles("ocean", ELevelType::Find_It);
-        map = Open(files.map);
-        scene = Open(files.scene);
-        adapter = Open(files.adapter);
-        if (!map || !scene || !adapter) return nullptr;
-        if (!engine::SceneManager::LoadScene("ocean_scene", engine::LoadSceneMode::Additive)) return nullptr;
-        const auto data = SerializeTools::JsonConvertStringToObj<Map::LevelData>(ReadFile(files.positions));
-        engine::Transform* fixed = engine::GameObject::Find("Treasures")->transform();
-        engine::Transform* first = nullptr;
-        for (const auto& item : data.findItem) {
-            auto prefab = adapter->LoadAsset<engine::Prefab>(item.prefabName);
-            if (!prefab) return nullptr;
-            engine::GameObject* placed = engine::Instantiate(*prefab, fixed);
-            placed->transform()->SetLocalPosition({item.pos.x, item.pos.y, 0});
-            for (auto* r : placed->GetComponentsInChildren<engine::SpriteRenderer>()) r->sortingOrder += item.sortingOrder;
-            if (first == nullptr) first = placed->transform();
-        }
-        return first;
     }
 
     // The game scene's magnifier circle, built from the shipped scene file.
@@ -162,7 +136,7 @@ protected:
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
 
-    std::shared_ptr<engine::AssetBundle> map, scene, adapter;
+    props_test::OceanPicture ocean;
     std::unique_ptr<engine::OffscreenRenderer> renderer;
     engine::RenderSystem system;
     engine::Camera* camera = nullptr;
@@ -171,8 +145,8 @@ protected:
 
 TEST_F(PropsScreenshotTest, ButtonsAFlightTheCircleOverOceanAndTheSpotlight) {
     ASSERT_NE(renderer, nullptr);
-    engine::Transform* item = LoadOcean();
-    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(ocean.Load());
+    engine::Transform* item = ocean.firstItem;
     const Vector2 centre = UseMagnifier::GetCenterPoint(*item);
     camera->transform()->SetPosition({centre.x, centre.y, -10});
     camera->orthographicSize = 4;
