@@ -1,6 +1,7 @@
 #include "screens/home/HomePopups.h"
 
 #include "framework/views/PopupWindowsMgr.h"
+#include "screens/levels/NewMapPopupTables.h"
 
 namespace ph {
 
@@ -13,6 +14,8 @@ void RegisterHomePopups() {
         {"NewMapPopupWindows", {EViewShowOrder::Second, ShowTypePopup::None}, notYet},
         {"NewEventsPopupWindows", {EViewShowOrder::Third, ShowTypePopup::EveryDay}, notYet},
     });
+    // The find-it cards ask the queue once all files of the player's next picture are stored.
+    NewMapPopupTables::TryShowView = [] { PopupWindowsMgr::TryShowViewIfAny(); };
 }
 
 }  // namespace ph

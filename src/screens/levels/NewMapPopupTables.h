@@ -2,8 +2,9 @@
 // The tables from which the new-picture popup announces and opens the player's next find-it
 // picture, keyed by the picture's index in the find-it catalogue: its files, a ready-made find-it
 // level, its translated name and its map id. The find-it level cards fill them as they are bound;
-// the popup reads them. `TryShowView` is the popup manager's entry, called when all files of the
-// player's next picture have been stored; empty until the popup manager sets it. Main thread only.
+// the popup reads them. `TryShowView` is the home popup queue's entry, called when all files of
+// the player's next picture have been stored; RegisterHomePopups (screens/home/HomePopups.h) points
+// it at PopupWindowsMgr::TryShowViewIfAny, and it is empty before. Main thread only.
 
 #include <functional>
 #include <map>

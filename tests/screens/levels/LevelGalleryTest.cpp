@@ -10,7 +10,9 @@
 
 #include "framework/views/DownLoadingAssetsTipView.h"
 #include "framework/views/LoadingView.h"
+#include "framework/views/PopupWindowsMgr.h"
 #include "play/level/MapLevelBase.h"
+#include "screens/home/HomePopups.h"
 #include "screens/levels/LevelGalleryFixture.h"
 #include "screens/levels/ShowProgressLevelMain.h"
 #include "support/WorkerGate.h"
@@ -204,6 +206,28 @@ TEST_F(LevelGalleryTest, FindItCardsFillTheNewPictureTablesAndCallThePopupWhenTh
     Frames(2);
     // Once per save that finds all five stored: the last of the four level files.
     EXPECT_EQ(calls, 1);
+}
+
+// The home popups' wiring: once the player's next picture has all its files, the queue asks the
+// new-picture popup whether it wants to show (and, here, the popup declines).
+TEST_F(LevelGalleryTest, TheNextPictureStoredAsksTheHomePopupQueueForTheNewPicturePopup) {
+    const std::vector<PopupWindowsMgr::PopupClass> saved = PopupWindowsMgr::PopupTable();
+    RegisterHomePopups();
+    ASSERT_TRUE(NewMapPopupTables::TryShowView);
+    int asked = 0;
+    PopupWindowsMgr::SetPopupTable({{"NewMapPopupWindows", {EViewShowOrder::Second, ShowTypePopup::None}, [&] {
+                                         ++asked;
+                                         return false;
+                                     }}});
+    auto findIt = File(ELevelType::Find_It, {"harbor", "garden"});
+    for (const char* id : {"harbor", "garden"}) Store(Files(findIt, id)->currentThumbnailAsset(), Png(30, 40));
+    ServeLevelFiles("harbor");  // the player's next picture, fetched in the background
+    OpenGallery(ELevelType::Find_It);
+    EXPECT_EQ(asked, 0) << "not before its files are there";
+    ASSERT_TRUE(PictureFilesFixture::RunUntil([&] { return Files(findIt, "harbor")->IsAllAssetSave2Local(); }));
+    Frames(2);
+    EXPECT_EQ(asked, 1);
+    PopupWindowsMgr::SetPopupTable(saved);
 }
 
 TEST_F(LevelGalleryTest, GetLevelBaseBuildsTheCardsModeOnlyWhenItsFilesAreStored) {
