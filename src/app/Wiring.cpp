@@ -46,6 +46,7 @@
 #include "screens/store/ItemStoreView.h"
 #include "screens/store/LevelStoreView.h"
 #include "screens/home/HomePopups.h"
+#include "screens/home/NewEventsPopupWindows.h"
 #include "screens/store/CoinLabelView.h"
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
@@ -112,6 +113,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     SettingView::Register();
     NewUserGuideView::Register();
     // The home popups the queue offers.
+    NewEventsPopupWindows::Register();
     RegisterHomePopups();
     // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
     CoinLabelView::Register();

@@ -230,4 +230,12 @@ void Analytics::HourglassesRadsClk(int challengeType, const std::string& levelID
     Calls().push_back({"HourglassesRadsClk", {std::to_string(challengeType), levelID}});
 }
 
+void Analytics::DailyEventsPopupClk(const std::string& sceneID) { Calls().push_back({"DailyEventsPopupClk", {sceneID}}); }
+
+void Analytics::DailyEventsPopupClose() { Calls().push_back({"DailyEventsPopupClose", {}}); }
+
+void Analytics::NewMapPopupClk(const std::string& mapID) { Calls().push_back({"NewMapPopupClk", {mapID}}); }
+
+void Analytics::NewMapPopupClose() { Calls().push_back({"NewMapPopupClose", {}}); }
+
 }  // namespace ph

@@ -127,6 +127,14 @@ public:
     static void HintRadsClkChallenge(int challengeType, const std::string& levelID, int level);
     // A free hourglass by ad was offered in a challenge: theme (its number) and level id.
     static void HourglassesRadsClk(int challengeType, const std::string& levelID);
+    // The new-events popup's play button opened today's event: the scene id of today's first asset.
+    static void DailyEventsPopupClk(const std::string& sceneID);
+    // The new-events popup was closed by its close button or the back key.
+    static void DailyEventsPopupClose();
+    // The new-picture popup's play button opened the announced picture: its map id.
+    static void NewMapPopupClk(const std::string& mapID);
+    // The new-picture popup was closed by its close button or the back key.
+    static void NewMapPopupClose();
 };
 
 }  // namespace ph
