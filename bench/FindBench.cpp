@@ -48,17 +48,7 @@ struct FindWorld {
         root = bench_support::MakeGameScene(player, kFrame);
         ph::NativeDataManager::ResetForTests();
         ph::LevelView::Register();
-        ph::ViewMgr::SetTemplateLoader(
-            [](const std::string& key, auto done) { done(engine::Resources::LoadPrefab(key)); });
-        ph::ILUtil::LoadTranslationSource();
-        engine::ViewLayers* layers = engine::ViewLayers::Build();
-        views = engine::GameObject::Create("ViewRoot")->AddComponent<ph::ViewMgr>();
-        views->AttachLayers(*layers);
-        views->InitViewMgr();
-        engine::GameObject* game = engine::GameObject::Create("Game");
-        game->AddComponent<ph::CommonPool>();
-        game->AddComponent<ph::MusicManager>();
-        game->AddComponent<ph::GameManager>();
+        views = bench_support::MakeViewsAndGameRoot();
         ph::GameGlobalData::LocalData().SetHavePassedNoviceGuidance(true);
         root.levels->currentMapID = bench_support::kOceanID;
         root.levels->currentGameType = ph::GameType::FindIt;

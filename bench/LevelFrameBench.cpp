@@ -17,14 +17,30 @@
 //                   water. The dispatch goes to a counting handler, not to the find, so the item
 //                   stays for the next tap. Counters: colliders (in the picture), dispatched
 //                   (taps handed on per iteration: 1 for the hit, 0 for the miss).
+//   BM_FeedbackFrame/Idle     (c) one frame (Player::Step of 1/60 s: updates, late updates, routines,
+//   BM_FeedbackFrame/Effects  tweens; nothing draws) of ocean under the find-it HUD, with the game
+//                   scene's covers, magnifier circle and cloud puffs built from
+//                   content/resources/Scenes/Game.json, after 16 s of play so that the fish walk.
+//                   Idle: nothing else runs. Effects: every 80 frames (untimed; the covers of the
+//                   last start are gone by then) five finds start the label and five flying icons,
+//                   and the completion fly, the miss marker, the magnifier circle on a sixth item
+//                   and the disappearance of the three covers of areas 2 to 4 (covered again
+//                   first) start; the next 18 frames, while all of them still run, are timed. CPU
+//                   ms per frame. Counters, means over the timed frames: walkers (fish on the
+//                   way), puffs (the level effect's active copies), and for Effects flying (icons
+//                   out of their pool) and covers (covers disappearing).
 // A missing file skips a benchmark with an error naming it; an error logged while loading ends it.
 // A shared machine: compare figures of one run, not across machines.
 
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +82,20 @@
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
 #include "play/modes/MapLevelFindIt.h"
+#include "play/modes/UnlockAreaManager.h"
+#include "play/props/UseMagnifier.h"
+#include "play/feedback/AripartLine.h"
+#include "play/feedback/ClickedMiss.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/assets/NetworkTools.h"
+#include "framework/core/CommonPool.h"
+#include "framework/localization/ILUtil.h"
+#include "framework/storage/NativeDataManager.h"
+#include "framework/views/ViewMgr.h"
+#include "game/startup/GameManager.h"
+#include "game/state/GameGlobalData.h"
+#include "game/state/LocalData.h"
 
 namespace {
 
@@ -206,5 +236,183 @@ void BM_Tap(benchmark::State& state) {
     state.counters["dispatched"] = static_cast<double>(dispatched) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Tap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The node of the shipped game scene named `name` (with its children), built; null when absent.
+engine::GameObject* BuildGameSceneNode(const std::string& name) {
+    std::ifstream in(engine::Application::resourcesPath() + "/Scenes/Game.json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    // A copy: the walk goes through copies of the children lists.
+    nlohmann::json found;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.value("name", "") == name) found = node;
+        for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+    };
+    if (scene.is_object() && scene.contains("roots")) {
+        for (const auto& root : scene["roots"]) walk(root);
+    }
+    return found.is_null() ? nullptr : engine::ObjectTree::Build(found);
+}
+
+// Ocean under the shown find-it HUD, with the game scene's covers, magnifier circle and cloud
+// puffs, played for a while so that the fish walk.
+struct FeedbackWorld {
+    FeedbackWorld() : player(runtime) {
+        bench_support::RequireOceanArchives();
+        bench_support::ConsoleErrors errors;
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+        if (!engine::Application::SetPersistentDataPath(dataDir)) throw std::runtime_error("no data folder");
+        engine::Screen::SetSize(1080, 1920);
+        engine::TweenManager::Install(player);
+        engine::EventSystem::Install(player);
+        root = bench_support::MakeGameScene(player, kDelta);
+        ph::NativeDataManager::ResetForTests();
+        ph::LevelView::Register();
+        ph::Map::UnlockAreaManager::Register();
+        ph::UseMagnifier::Register();
+        views = bench_support::MakeViewsAndGameRoot();
+        // The game scene's pieces of feedback: covers, magnifier circle, the level effect's puff.
+        engine::GameObject* coverNode = BuildGameSceneNode("UnlockAreaManager");
+        engine::GameObject* circleNode = BuildGameSceneNode("MagnifierCircle");
+        engine::GameObject* puff = BuildGameSceneNode("CloudPuff");
+        if (coverNode == nullptr || circleNode == nullptr || puff == nullptr)
+            throw std::runtime_error("the game scene lacks UnlockAreaManager, MagnifierCircle or CloudPuff");
+        covers = coverNode->GetComponent<ph::Map::UnlockAreaManager>();
+        root.levels->UseMagnifier = circleNode->GetComponent<ph::UseMagnifier>();
+        puffs = root.levels->gameObject()->GetComponent<ph::EffecrManager>();
+        puffs->effect = puff;
+        ph::GameGlobalData::LocalData().SetHavePassedNoviceGuidance(true);
+        root.levels->currentMapID = bench_support::kOceanID;
+        root.levels->currentGameType = ph::GameType::FindIt;
+        if (!bench_support::LoadToEnd(player, *root.levels, bench_support::PackagedOcean(), kDelta, kLoadTimeLimit))
+            throw std::runtime_error("ocean did not load");
+        ph::NetworkTools::ResetForTests();
+        // The popups the finds queue (a new area) wait: only the frames are measured.
+        root.levels->_currentPopupView = std::make_shared<const ph::Map::LevelPopupView>("Busy", nullptr);
+        level = root.levels->MapLevelFindIt();
+        views->ShowView<ph::LevelView>();
+        for (int i = 0; i < 90 && !views->IsViewShow<ph::LevelView>(); ++i) player.Step(kDelta);
+        hud = views->GetView<ph::LevelView>();
+        if (hud == nullptr || !views->IsViewShow<ph::LevelView>() || level == nullptr)
+            throw std::runtime_error("no HUD over ocean");
+        line = engine::FindObjectOfType<ph::AripartLine>();
+        if (line == nullptr) throw std::runtime_error("ocean has no path walkers");
+        // 16 s: the first shoals are on their way (one every 6 to 12 s, 14 s across).
+        for (int i = 0; i < 16 * 60; ++i) player.Step(kDelta);
+        errors.ThrowIfAny();
+    }
+    ~FeedbackWorld() {
+        bench_support::TearDownLevelWorld();
+        ph::NativeDataManager::ResetForTests();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+    FeedbackWorld(const FeedbackWorld&) = delete;
+    FeedbackWorld& operator=(const FeedbackWorld&) = delete;
+
+    // Up to `n` placed items not being found, in the level's order.
+    std::vector<ph::Map::InteractionItem*> Items(std::size_t n) const {
+        std::vector<ph::Map::InteractionItem*> items;
+        for (const auto& [item, data] : level->FindItems()) {
+            if (items.size() == n) break;
+            if (item->gameObject()->isDestroying()) continue;
+            if (auto* tap = item->gameObject()->GetComponent<ph::Map::InteractionItem>()) items.push_back(tap);
+        }
+        return items;
+    }
+
+    // Starts every feedback effect; false when ocean has too few items left.
+    bool StartEffects() {
+        const std::vector<ph::Map::InteractionItem*> items = Items(6);
+        if (items.size() < 6) return false;
+        // The covers of areas 2 to 4, put back when the last ones went, then their disappearance.
+        if (covers->allWaveAnimationsMap.empty())
+            covers->UnlockMapInit({2, 3, 4}, level->SpriteW, level->SpriteH, {}, false);
+        covers->UnlockMapArea({1, 2, 3, 4}, level->SpriteW, level->SpriteH);
+        root.levels->UseMagnifier->ShowCircle(items[5]->transform());
+        engine::SpritePtr image;
+        if (auto* sprite = items[5]->gameObject()->GetComponentInChildren<engine::SpriteRenderer>()) image = sprite->sprite;
+        const std::string kind = level->FindItems().at(items[5]->transform()).prefabName;
+        hud->ShowItemComplete(items[5]->transform()->position(), image, kind, {});
+        hud->ClickedMiss()->ShowMiss(engine::Vector2{0, 0});
+        for (std::size_t i = 0; i < 5; ++i) items[i]->ShowEffect();
+        return true;
+    }
+
+    // Covers disappearing now (children of the covers' parent still there).
+    int DisappearingCovers() const {
+        return covers->transformPar ? covers->transformPar->childCount() - static_cast<int>(covers->allWaveAnimationsMap.size()) : 0;
+    }
+    // The level effect's active copies.
+    int ActivePuffs() const {
+        int active = 0;
+        for (const auto& copy : puffs->gameObjects) active += copy && copy->activeSelf() ? 1 : 0;
+        return active;
+    }
+
+    const fs::path dataDir = fs::temp_directory_path() / "picture-hunt-feedback-frame-bench";
+    engine::Runtime runtime;
+    engine::Player player;
+    bench_support::LevelRoot root;
+    // The views and the shown find-it HUD.
+    ph::ViewMgr* views = nullptr;
+    ph::LevelView* hud = nullptr;
+    // The loaded level.
+    ph::Map::MapLevelFindIt* level = nullptr;
+    // The game scene's covers and the level effect.
+    ph::Map::UnlockAreaManager* covers = nullptr;
+    ph::EffecrManager* puffs = nullptr;
+    // Ocean's line of fish.
+    ph::AripartLine* line = nullptr;
+};
+
+// Frames between two starts of the effects, and the frames timed after each start.
+constexpr int kEffectCycle = 80;
+constexpr int kTimedPerCycle = 18;
+
+// arg 0: idle; 1: with every feedback effect running.
+void BM_FeedbackFrame(benchmark::State& state) {
+    const bool effects = state.range(0) == 1;
+    state.SetLabel(effects ? "Effects" : "Idle");
+    std::unique_ptr<FeedbackWorld> world;
+    try {
+        world = std::make_unique<FeedbackWorld>();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    engine::ObjectPool& icons = engine::ObjectPool::Get(ph::LevelView::kIconPool);
+    double walkers = 0, flying = 0, disappearing = 0, puffs = 0;
+    int timed = 0;
+    for (auto _ : state) {
+        if (effects && timed % kTimedPerCycle == 0) {
+            state.PauseTiming();
+            if (timed > 0) {
+                for (int i = 0; i < kEffectCycle - kTimedPerCycle; ++i) world->player.Step(kDelta);
+            }
+            const bool started = world->StartEffects();
+            state.ResumeTiming();
+            if (!started) {
+                state.SkipWithError("ocean ran out of items");
+                break;
+            }
+        }
+        world->player.Step(kDelta);
+        ++timed;
+        walkers += world->line->actions.Count();
+        flying += icons.SpawnedCount();
+        disappearing += world->DisappearingCovers();
+        puffs += world->ActivePuffs();
+    }
+    const double n = timed > 0 ? timed : 1;
+    state.counters["walkers"] = walkers / n;
+    state.counters["puffs"] = puffs / n;
+    if (effects) {
+        state.counters["flying"] = flying / n;
+        state.counters["covers"] = disappearing / n;
+    }
+}
+// Ocean holds 136 placed items, five found per start: 24 starts of the effects.
+BENCHMARK(BM_FeedbackFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(24 * kTimedPerCycle);
 
 }  // namespace

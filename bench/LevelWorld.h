@@ -22,6 +22,13 @@
 #include "engine/render/SpriteResolver.h"
 #include "framework/assets/AssetBundleMgr.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/ViewLayers.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/core/CommonPool.h"
+#include "framework/localization/ILUtil.h"
+#include "framework/views/ViewMgr.h"
+#include "game/startup/GameManager.h"
 #include "framework/FrameworkComponents.h"
 #include "game/content/MapAsset.h"
 #include "game/content/PackagePictureConfig.h"
@@ -88,6 +95,24 @@ inline LevelRoot MakeGameScene(engine::Player& player, double delta) {
     root.camera = cameraObject->AddComponent<engine::Camera>();
     root.touch->mainCamera = root.camera;
     return root;
+}
+
+// The view manager on a new set of view layers (templates from the resources folder, the texts
+// loaded) and a "Game" object with the pool, the music and the game manager, as the game scene
+// holds them under a HUD. The objects belong to the caller's world.
+inline ph::ViewMgr* MakeViewsAndGameRoot() {
+    ph::ViewMgr::SetTemplateLoader(
+        [](const std::string& key, auto done) { done(engine::Resources::LoadPrefab(key)); });
+    ph::ILUtil::LoadTranslationSource();
+    engine::ViewLayers* layers = engine::ViewLayers::Build();
+    ph::ViewMgr* views = engine::GameObject::Create("ViewRoot")->AddComponent<ph::ViewMgr>();
+    views->AttachLayers(*layers);
+    views->InitViewMgr();
+    engine::GameObject* game = engine::GameObject::Create("Game");
+    game->AddComponent<ph::CommonPool>();
+    game->AddComponent<ph::MusicManager>();
+    game->AddComponent<ph::GameManager>();
+    return views;
 }
 
 // Loads `level` through the manager, stepping frames of `delta` back to back until its completion
