@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/content/MapAssetMgr.h"
 #include "game/content/OneTypesLevelConfig.h"
+#include "play/level/FixtureCatalogue.h"
 #include "play/level/LevelFixture.h"
 #include "play/level/LevelStatisticsData.h"
 #include "play/modes/MapLevelFindIt.h"
@@ -18,28 +19,8 @@ namespace {
 class LevelManagerTest : public LevelFixture {
 protected:
     // A catalogue of the type with the pictures in order, put in the global data's cache.
-    static std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type,
-                                                          const std::vector<std::string>& ids) {
-        auto catalogue = std::make_shared<OneTypesLevelConfig>();
-        catalogue->levelsType = type;
-        catalogue->url_base = "http://127.0.0.1:9";
-        catalogue->base_map_dir = "map";
-        catalogue->base_scene_dir = "scene";
-        catalogue->adapter_dir = "adapter";
-        catalogue->treasure_pos_dir = "pos";
-        catalogue->thumbnail_dir = "thumb";
-        for (const std::string& id : ids) {
-            LevelData entry;
-            entry.map_id = id;
-            entry.base_map.name = id + "_map.ab";
-            entry.base_scene.name = id + "_scene.ab";
-            entry.adapter.name = id + "_adapter.ab";
-            entry.treasure_pos.name = id + "_pos.json";
-            entry.thumbnail = id;
-            catalogue->level_datas.push_back(entry);
-        }
-        GameGlobalData::Instance().LoadAllTypesLevelConfigsDict()[type] = catalogue;
-        return catalogue;
+    static std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type, const std::vector<std::string>& ids) {
+        return test_support::CacheFixtureCatalogue(type, ids);
     }
 
     // Loads through the manager and runs frames until nothing runs.

@@ -25,6 +25,7 @@
 #include "game/content/MapAssetMgr.h"
 #include "game/startup/GameManager.h"
 #include "play/hud/LevelViewBase.h"
+#include "play/level/FixtureCatalogue.h"
 #include "play/level/LevelEndBackView.h"
 #include "play/modes/FindItFixture.h"
 #include "play/modes/NewPictureView.h"
@@ -119,28 +120,9 @@ protected:
         ChestSystem::Instance().ResetForTests();
     }
 
+    // A catalogue of the type with the pictures in order, put in the global data's cache.
     static std::shared_ptr<OneTypesLevelConfig> Catalogue(ELevelType type, const std::vector<std::string>& ids) {
-        auto catalogue = std::make_shared<OneTypesLevelConfig>();
-        catalogue->levelsType = type;
-        catalogue->url_base = "http://127.0.0.1:9";
-        catalogue->base_map_dir = "map";
-        catalogue->base_scene_dir = "scene";
-        catalogue->adapter_dir = "adapter";
-        catalogue->treasure_pos_dir = "pos";
-        catalogue->thumbnail_dir = "thumb";
-        for (const std::string& id : ids) {
-            LevelData entry;
-            entry.map_id = id;
-            entry.base_map.name = id + "_map.ab";
-            entry.base_scene.name = id + "_scene.ab";
-            entry.adapter.name = id + "_adapter.ab";
-            entry.treasure_pos.name = id + "_pos.json";
-            entry.thumbnail = id;
-            entry.multilingual.en = std::string(1, static_cast<char>(id[0] - 'a' + 'A')) + id.substr(1);
-            catalogue->level_datas.push_back(entry);
-        }
-        GameGlobalData::Instance().LoadAllTypesLevelConfigsDict()[type] = catalogue;
-        return catalogue;
+        return test_support::CacheFixtureCatalogue(type, ids);
     }
     static std::shared_ptr<MapAsset> Files(const std::shared_ptr<OneTypesLevelConfig>& catalogue, const std::string& id) {
         return MapAssetMgr::Instance()->GetOrCreateMapAsset(catalogue, catalogue->GetLevelData(id));
