@@ -6,15 +6,32 @@
 //   - every item found by a tap at its screen point (the camera placed over it; the rate prompt
 //     and each new-area popup closed as they come, the area's waves dissolving): the popup shows
 //     "Ocean Completed" with the count 1 and offers garden, fetched during play; its button opens
-//     garden in the HUD; one pass on record, ocean's find record fresh, its analytics passed.
+//     garden in the HUD; one pass on record, ocean's find record fresh, its analytics passed;
+//   - 55 finds (the guide's first step is one) and a miss, the run ended as the app ends it, and a
+//     new run on the same data folder (an old player: home, then ocean as its card opens it) gives
+//     back the same items left, the random items on the same places, only unlockArea[3] covered,
+//     the same bar and "55/100", and a full star row (stars are not stored).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
 #include <optional>
 #include <vector>
 
 #include "StartUpFixture.h"
+#include "app/HeadlessLoop.h"
+#include "app/StopSignal.h"
+#include "engine/EngineComponents.h"
+#include "engine/core/Time.h"
+#include "game/content/MapAssetMgr.h"
+#include "game/content/OneTypesLevelConfig.h"
+#include "play/hud/FindItLevelOpener.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
@@ -28,7 +45,9 @@
 #include "game/state/PlayerDataMgr.h"
 #include "play/input/InteractionItem.h"
 #include "play/level/LevelManager.h"
+#include "play/modes/CoverAnimations.h"
 #include "play/modes/MapLevelFindIt.h"
+#include "play/modes/UnlockAreaManager.h"
 #include "play/modes/NewPictureView.h"
 #include "screens/settings/RateView.h"
 #include "play/hud/NewAreaUnlockView.h"
@@ -42,6 +61,12 @@ using namespace ph;
 using engine::TouchPhase;
 using engine::Vector2;
 using ph::startup_test::StartUpFixture;
+
+// Asks the application to quit from inside a frame, as the game's own quit does.
+class Quitter : public engine::Component {
+protected:
+    void Update() override { engine::Application::Quit(); }
+};
 
 class OceanEndToEndTest : public StartUpFixture {
 protected:
@@ -79,9 +104,53 @@ protected:
         const engine::Rect r = dynamic_cast<const engine::RectTransform*>(control->transform())->worldRect();
         Tap({r.x + r.width / 2, r.y + r.height / 2});
     }
-    // Finds the items left by taps at their screen points, the camera placed over each; closes the
-    // rate prompt and the new-area popups when they come up. True once everything is found.
-    bool FindEverything() {
+    // The areas with a cover in place (not yet dissolving).
+    static std::vector<int> CoveredAreas() {
+        std::vector<int> areas;
+        if (auto* covers = Map::UnlockAreaManager::Find())
+            for (const auto& [area, cover] : covers->allWaveAnimationsMap)
+                if (cover) areas.push_back(area);
+        return areas;
+    }
+    // An area's opening as the new-area popup's close brought it: the finds then, the areas whose
+    // covers the close took away (out of the table at once), the least alpha their waves were
+    // drawn with while they dissolved, and whether the covers were gone 2.5 s after the close.
+    struct AreaOpening {
+        int finds = 0;
+        std::vector<int> opened;
+        float leastAlpha = 1;
+        bool coversGone = false;
+    };
+    // Closes the new-area popup and follows the waves that go while they dissolve.
+    void OpenTheArea() {
+        AreaOpening opening;
+        opening.finds = Level()->PassCount();
+        popups.push_back("area at " + std::to_string(opening.finds));
+        std::map<int, engine::Ref<engine::Transform>> covers;
+        if (auto* manager = Map::UnlockAreaManager::Find()) covers = manager->allWaveAnimationsMap;
+        Frames(60);  // its buttons take taps once the 0.8 s show has ended
+        Press(Views()->GetView<NewAreaUnlockView>()->closeButton.get());
+        const std::vector<int> covered = CoveredAreas();
+        std::vector<engine::Ref<engine::Transform>> going;
+        for (const auto& [area, cover] : covers)
+            if (std::find(covered.begin(), covered.end(), area) == covered.end()) {
+                opening.opened.push_back(area);
+                going.push_back(cover);
+            }
+        for (int frame = 0; frame < 150; ++frame) {
+            for (const auto& cover : going)
+                if (cover)
+                    if (auto* wave = cover->GetComponentInChildren<Map::WaveAnimation>(true); wave && wave->spriteRenderer)
+                        opening.leastAlpha = std::min(opening.leastAlpha, wave->spriteRenderer->color.a);
+            Frames(1);
+        }
+        opening.coversGone = std::none_of(going.begin(), going.end(), [](const auto& cover) { return bool(cover); });
+        openings.push_back(opening);
+    }
+    // Finds the items left by taps at their screen points, the camera placed over each, until
+    // `upTo` finds are on record; closes the rate prompt and opens the areas when their popups come
+    // up (both noted in `popups`). True once that many (or everything) is found.
+    bool FindItems(int upTo) {
         engine::Camera* camera = Touch()->mainCamera.get();
         for (int round = 0; round < 20; ++round) {
             bool found = false;
@@ -89,16 +158,14 @@ protected:
             for (auto* item : runtime.FindObjectsOfType<Map::InteractionItem>()) items.emplace_back(item);
             for (const engine::Ref<Map::InteractionItem>& item : items) {
                 if (Views()->IsViewShow<RateView>()) {
+                    popups.push_back("rate at " + std::to_string(Level()->PassCount()));
+                    Frames(60);
                     Press(Views()->GetView<RateView>()->btnClose.get());
                     Frames(40);
                 }
-                if (Views()->IsViewShow<NewAreaUnlockView>()) {
-                    // Its close opens the area: the waves dissolve.
-                    Frames(40);
-                    Press(Views()->GetView<NewAreaUnlockView>()->closeButton.get());
-                    Frames(150);
-                }
+                if (Views()->IsViewShow<NewAreaUnlockView>()) OpenTheArea();
                 if (Views()->IsViewShow<NewPictureView>() || Level() == nullptr) return true;
+                if (Level()->PassCount() >= upTo) return true;
                 if (!item || item->gameObject()->isDestroying() || !item->gameObject()->activeInHierarchy()) continue;
                 const engine::Vector3 at = item->transform()->position();
                 const engine::Vector3 cam = camera->transform()->position();
@@ -117,9 +184,94 @@ protected:
             }
             if (!found) break;
         }
-        return Level() == nullptr || Views()->IsViewShow<NewPictureView>() ||
+        return Level() == nullptr || Views()->IsViewShow<NewPictureView>() || Level()->PassCount() >= upTo ||
                Level()->PassCount() == Level()->currentLevelData()->ReturnAllCount();
     }
+    bool FindEverything() { return FindItems(std::numeric_limits<int>::max()); }
+
+    // Ends the run as the app does: a quit asked for ends the headless loop after the frame that
+    // asked, then the player's quit (batched saves are written then). Returns the frames the loop ran.
+    int EndTheRun() {
+        engine::GameObject::Create("Quitter")->AddComponent<Quitter>();
+        app::StopSignal stop;
+        const int frames = app::HeadlessLoop(player, 1.0 / 60.0, 600, stop).Run();
+        player.Quit();
+        return frames;
+    }
+    // After EndTheRun, the world goes as the fixture ends a test (archives unloaded, the game's
+    // process-wide state reset, the runtime with every object and module state, then the player)
+    // and a new one comes on the same data folder, set up as the fixture begins a test, with the
+    // cloud stand-in's `values`. The next Start() is a new run of the app.
+    void NewRunOnTheSameData(const std::string& values) {
+        AssetBundleMgr::UnloadAllAssetBundles();
+        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
+        ResetGameState();
+        input.Uninstall();
+        std::destroy_at(runtimeOwner.get());
+        std::destroy_at(&player);
+        std::construct_at(runtimeOwner.get());
+        engine::RegisterEngineComponents();
+        engine::Time::SetTimeScale(1);
+        engine::Application::ClearQuitRequest();
+        std::construct_at(&player, runtime);
+        engine::Screen::SetSize(1080, 1920);
+        engine::TweenManager::Install(player);
+        input.Install(player, false);
+        engine::EventSystem::Install(player);
+        ResetGameState();
+        SetRemoteValues(values);
+    }
+    // On the home screen, opens ocean the way the home screen's picture card does.
+    static void OpenOceanFromHome() {
+        auto catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
+        ASSERT_NE(catalogue, nullptr);
+        const LevelData* entry = catalogue->GetLevelData("ocean");
+        ASSERT_NE(entry, nullptr);
+        const std::shared_ptr<MapAsset> files = MapAssetMgr::Instance()->GetOrCreateMapAsset(catalogue, entry);
+        ASSERT_TRUE(files && FindItLevelOpener::CanOpen(*files));
+        FindItLevelOpener::ShowLoading();
+        FindItLevelOpener::Load(*entry, *files, [] {
+            if (Views()->IsViewShow<BackgroundView>()) Views()->CloseView<BackgroundView>();
+        });
+    }
+
+    // What a restore must give back of the picture in play.
+    struct Picture {
+        // The IDs of the items still to find: fixed and random, and the animated treasures.
+        std::set<std::string> left;
+        // Where each random item still to find stands (world x, y).
+        std::map<std::string, std::pair<float, float>> randomPlaces;
+        std::vector<int> covered;
+        // Each cell of the bar: "found/total" as counted and its count text.
+        std::map<std::string, std::string> bar;
+        // The HUD's "found/target".
+        std::string progress;
+    };
+    static Picture Seen() {
+        Picture seen;
+        for (const auto& [transform, item] : Level()->FindItems()) {
+            seen.left.insert(item.ID);
+            if (transform->parent() != nullptr && transform->parent()->name() == "RandomTreasures")
+                seen.randomPlaces[item.ID] = {transform->position().x, transform->position().y};
+        }
+        for (const auto& [id, treasure] : Level()->AnimationTreasures()) seen.left.insert(id);
+        seen.covered = CoveredAreas();
+        LevelView* hud = Views()->GetView<LevelView>();
+        for (const auto& [kind, cell] : hud->collectItemDic)
+            seen.bar[kind] = std::to_string(cell->Passcount) + "/" + std::to_string(cell->Allcount) + " " +
+                             cell->numbText->text;
+        seen.progress = hud->_completeMap->text;
+        return seen;
+    }
+    // Waits for the cloud stand-in's values (the star row's length comes from them).
+    bool WaitForTheCloud(int lives) {
+        return RunUntil([lives] { return FirebaseUtil::HasFirebaseInit() && FirebaseUtil::GetMaxLives() == lives; }, 900);
+    }
+
+    // The rate prompt and the new-area popups in the order they came ("rate at 100", "area at 20").
+    std::vector<std::string> popups;
+    // The areas opened, in order.
+    std::vector<AreaOpening> openings;
 };
 
 TEST_F(OceanEndToEndTest, ThreeMissesOnOpenWaterCostTheThreeLivesAndAWatchedAdGivesThemBack) {
@@ -187,6 +339,57 @@ TEST_F(OceanEndToEndTest, EveryFindEndsOnTheCompletePopupWhoseButtonOpensGarden)
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->findItemID.empty());
     EXPECT_TRUE(AnalyticsData::GetAnalyticsData(GameType::FindIt, "ocean").hasPassed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OceanEndToEndTest, FiftyFiveFindsAndAMissAreRestoredExactlyByTheNextRunOnTheSameData) {
+    SetRemoteValues(R"("max_lives": 3)");
+    Start();
+    ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+    ASSERT_TRUE(CloseTheGuide());  // its first step is find 1
+    ASSERT_TRUE(WaitForTheCloud(3));
+    ASSERT_TRUE(FindItems(55));
+    ASSERT_EQ(Level()->PassCount(), 55);
+    Frames(60);  // the last icon lands
+    const std::optional<Vector2> water = Water();
+    ASSERT_TRUE(water) << "no open water on screen";
+    Tap(*water);
+    Frames(60);
+    ASSERT_EQ(StarTableScreen::Instance()->ShownCount(), 2);
+    const std::vector<int> unlockArea = Level()->levelData().unlockArea;
+    ASSERT_EQ(unlockArea.size(), 4u);
+    EXPECT_EQ(popups, (std::vector<std::string>{"area at 20", "area at 50"}));
+    const Picture before = Seen();
+    ASSERT_FALSE(before.randomPlaces.empty());
+    ASSERT_EQ(before.bar.size(), 12u);
+    EXPECT_EQ(before.progress, "55/100");
+    EXPECT_EQ(before.covered, (std::vector<int>{unlockArea[3]}));
+    const std::vector<std::string> foundIDs = Level()->CurrentRecord()->findItemID;
+    EXPECT_EQ(EndTheRun(), 1);
+
+    // The next run: an old player comes to the home screen and opens ocean there.
+    NewRunOnTheSameData(R"("max_lives": 3)");
+    Start();
+    ASSERT_TRUE(RunUntil([] { return HomeShown() && !LoadingShown(); }, 900));
+    EXPECT_FALSE(HudShown());
+    OpenOceanFromHome();
+    ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown() && !HomeShown(); }, 900));
+    ASSERT_TRUE(WaitForTheCloud(3));
+    Frames(60);  // the bar fills
+    EXPECT_EQ(Level()->PassCount(), 55);
+    EXPECT_EQ(Level()->CurrentRecord()->findItemID, foundIDs);
+    const Picture after = Seen();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.randomPlaces, before.randomPlaces);
+    EXPECT_EQ(after.covered, (std::vector<int>{unlockArea[3]}));
+    EXPECT_EQ(after.bar, before.bar);
+    EXPECT_EQ(after.progress, "55/100");
+    ASSERT_NE(StarTableScreen::Instance(), nullptr);
+    EXPECT_EQ(StarTableScreen::Instance()->stars.size(), 3u);
+    EXPECT_EQ(StarTableScreen::Instance()->ShownCount(), 3) << "stars are not stored: the show refills the row";
 }
 
 }  // namespace
