@@ -3,10 +3,12 @@
 //   - a new player with "max_lives" 3 in the cloud stand-in's values lands in ocean and closes the
 //     guide; three taps on open water take the HUD's three stars and open the out-of-lives popup,
 //     whose watched ad fills the row again while the level goes on;
-//   - every item found by a tap at its screen point (the camera placed over it; the rate prompt
-//     and each new-area popup closed as they come, the area's waves dissolving): the popup shows
-//     "Ocean Completed" with the count 1 and offers garden, fetched during play; its button opens
-//     garden in the HUD; one pass on record, ocean's find record fresh, its analytics passed;
+//   - one magnifier hint by its HUD button and the hinted item found; then every item found by a
+//     tap at its screen point (the camera placed over it): the areas open at 20, 50 and 100 finds
+//     through their popups (at 100 after the rate prompt), each area's wave fading and going; the
+//     popup shows "Ocean Completed" with the count 1 and offers garden, fetched during play; its
+//     button opens garden in the HUD; one pass on record, ocean's find record fresh, its
+//     analytics passed; the run ends as the app ends it, with no error line;
 //   - 55 finds (the guide's first step is one) and a miss, the run ended as the app ends it, and a
 //     new run on the same data folder (an old player: home, then ocean as its card opens it) gives
 //     back the same items left, the random items on the same places, only unlockArea[3] covered,
@@ -49,11 +51,13 @@
 #include "play/modes/MapLevelFindIt.h"
 #include "play/modes/UnlockAreaManager.h"
 #include "play/modes/NewPictureView.h"
+#include "play/props/UseMagnifier.h"
 #include "screens/settings/RateView.h"
 #include "play/hud/NewAreaUnlockView.h"
 #include "services/ads/ADLoadingView.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/cloud/FirebaseUtil.h"
+#include "support/ErrorWatch.h"
 
 namespace {
 
@@ -317,7 +321,44 @@ TEST_F(OceanEndToEndTest, EveryFindEndsOnTheCompletePopupWhoseButtonOpensGarden)
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
     ASSERT_TRUE(CloseTheGuide());
     Frames(30);
+
+    // One magnifier, by a tap on the HUD's button: the circle on the target and the camera over
+    // it; a tap there finds it.
+    const std::optional<Map::AreaItem> target = Level()->GetAreaItem();
+    ASSERT_TRUE(target && target->Transform);
+    const engine::Ref<engine::Transform> hinted = target->Transform;
+    const int magnifiers = PlayerDataMgr::Instance().MagnifierCount();
+    Press(Views()->GetView<LevelView>()->magnifiersProp.get());
+    EXPECT_EQ(PlayerDataMgr::Instance().MagnifierCount(), magnifiers - 1);
+    UseMagnifier* circle = Map::LevelManager::Instance()->UseMagnifier.get();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->IsShowing);
+    EXPECT_EQ(circle->followTransform.get(), hinted.get());
+    Frames(64);  // the camera's 1 s move onto it
+    const engine::Vector3 hintedAt = Touch()->mainCamera->WorldToScreenPoint(hinted->position());
+    const Vector2 tapAt{hintedAt.x, hintedAt.y};
+    ASSERT_TRUE(engine::EventSystem::Current().RaycastAll(tapAt).empty());
+    engine::Collider2D* under = Under(tapAt);
+    ASSERT_TRUE(under != nullptr && (under->transform() == hinted.get() || under->transform()->IsChildOf(hinted.get())));
+    Tap(tapAt);
+    EXPECT_EQ(Level()->PassCount(), 2);
+    EXPECT_FALSE(circle->IsShowing);
+    Frames(60);
+    EXPECT_FALSE(hinted) << "the hinted item is found";
+
     ASSERT_TRUE(FindEverything()) << "found " << (Level() ? Level()->PassCount() : -1);
+    // Each area opened through its popup, the last after the rate prompt; each time the area's
+    // wave left the covers at the popup's close, faded and was gone 2.5 s later.
+    EXPECT_EQ(popups, (std::vector<std::string>{"area at 20", "area at 50", "rate at 100", "area at 100"}));
+    const std::vector<int> unlockArea = Level()->levelData().unlockArea;
+    ASSERT_EQ(unlockArea.size(), 4u);
+    ASSERT_EQ(openings.size(), 3u);
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        SCOPED_TRACE("area opened at " + std::to_string(openings[i].finds));
+        EXPECT_EQ(openings[i].opened, (std::vector<int>{unlockArea[i + 1]}));
+        EXPECT_LT(openings[i].leastAlpha, 0.5f);
+        EXPECT_TRUE(openings[i].coversGone);
+    }
     ASSERT_TRUE(RunUntil([] { return Views()->IsViewShow<NewPictureView>(); }, 600));
     NewPictureView* popup = Views()->GetView<NewPictureView>();
     EXPECT_EQ(popup->_txtCompleted->text, "Ocean Completed");
@@ -339,6 +380,12 @@ TEST_F(OceanEndToEndTest, EveryFindEndsOnTheCompletePopupWhoseButtonOpensGarden)
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->findItemID.empty());
     EXPECT_TRUE(AnalyticsData::GetAnalyticsData(GameType::FindIt, "ocean").hasPassed);
+
+    // The run ends as the app ends it (the loop stops after the frame that asked), and no error
+    // line was written on the way.
+    EXPECT_EQ(EndTheRun(), 1);
+    ASSERT_NE(test_support::ErrorWatch::Current(), nullptr);
+    EXPECT_TRUE(test_support::ErrorWatch::Current()->Lines().empty());
 }
 
 }  // namespace
