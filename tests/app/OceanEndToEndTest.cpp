@@ -12,7 +12,9 @@
 //   - 55 finds (the guide's first step is one) and a miss, the run ended as the app ends it, and a
 //     new run on the same data folder (an old player: home, then ocean as its card opens it) gives
 //     back the same items left, the random items on the same places, only unlockArea[3] covered,
-//     the same bar and "55/100", and a full star row (stars are not stored).
+//     the same bar and "55/100", and a full star row (stars are not stored);
+//   - without the content store (its hosts on a closed port) every find ends on the same popup,
+//     garden's files never arrive, and its button ends at the home screen.
 
 #include <gtest/gtest.h>
 
@@ -200,6 +202,8 @@ protected:
         app::StopSignal stop;
         const int frames = app::HeadlessLoop(player, 1.0 / 60.0, 600, stop).Run();
         player.Quit();
+        // Forgotten, as the app's next run forgets it: later runs in this process go on.
+        engine::Application::ClearQuitRequest();
         return frames;
     }
     // After EndTheRun, the world goes as the fixture ends a test (archives unloaded, the game's
@@ -216,7 +220,6 @@ protected:
         std::construct_at(runtimeOwner.get());
         engine::RegisterEngineComponents();
         engine::Time::SetTimeScale(1);
-        engine::Application::ClearQuitRequest();
         std::construct_at(&player, runtime);
         engine::Screen::SetSize(1080, 1920);
         engine::TweenManager::Install(player);
@@ -437,6 +440,71 @@ TEST_F(OceanEndToEndTest, FiftyFiveFindsAndAMissAreRestoredExactlyByTheNextRunOn
     ASSERT_NE(StarTableScreen::Instance(), nullptr);
     EXPECT_EQ(StarTableScreen::Instance()->stars.size(), 3u);
     EXPECT_EQ(StarTableScreen::Instance()->ShownCount(), 3) << "stars are not stored: the show refills the row";
+}
+
+}  // namespace
+
+namespace {
+
+// The console's error lines so far, split: those of a fetch that failed against the closed port
+// (retried), and the rest.
+struct ErrorLines {
+    std::vector<std::string> unreachable, other;
+};
+ErrorLines SortErrorLines() {
+    ErrorLines lines;
+    for (const std::string& line : test_support::ErrorWatch::Current()->Lines()) {
+        const bool unreachable = line.find(" 资源下载失败 (") != std::string::npos &&
+                                 line.find("status 0: Failed to connect to 127.0.0.1 port 9") != std::string::npos;
+        (unreachable ? lines.unreachable : lines.other).push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(OceanEndToEndTest, WithoutTheContentStoreTheCompletePopupsButtonEndsAtTheHomeScreen) {
+    // The content store's hosts point at a closed port: garden's files, fetched during play, fail
+    // and are retried, and never arrive.
+    test_support::WriteTextFile(sdk::cloud::RemoteConfigService::SourceFile(),
+                                R"({"sl_cdn_config": {"main": "http://127.0.0.1:9/", "fallback": "http://127.0.0.1:9/"}})");
+    Start();
+    ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
+    ASSERT_TRUE(CloseTheGuide());
+    Frames(30);
+    ASSERT_TRUE(FindEverything()) << "found " << (Level() ? Level()->PassCount() : -1);
+    ASSERT_TRUE(RunUntil([] { return Views()->IsViewShow<NewPictureView>(); }, 600));
+    NewPictureView* popup = Views()->GetView<NewPictureView>();
+    Frames(70);
+    EXPECT_EQ(popup->_txtCompleted->text, "Ocean Completed");
+    EXPECT_EQ(popup->_txtStar->text, "1");
+    ASSERT_NE(popup->NextMapAsset(), nullptr);
+    EXPECT_EQ(popup->NextMapAsset()->levelID(), "garden");
+    EXPECT_FALSE(popup->NextMapAsset()->IsAllAssetSave2Local());
+
+    // Its button: garden cannot be opened, so ocean is unloaded and the home screen comes, once.
+    Press(popup->_btnComplete.get());
+    ASSERT_TRUE(RunUntil([] {
+        auto* levels = Map::LevelManager::Instance();
+        return HomeShown() && !HudShown() && !Views()->IsViewShow<NewPictureView>() && !levels->IsBusy() &&
+               levels->currentMapBase == nullptr;
+    }, 600));
+    Frames(120);
+    EXPECT_TRUE(HomeShown());
+    EXPECT_EQ(HomeShows(), 1);
+    EXPECT_FALSE(HudShown());
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_EQ(PlayerDataMgr::Instance().GetPlayerThisTypeLevelData(ELevelType::Find_It).GetLevelPassed(0), 1);
+    EXPECT_EQ(EndTheRun(), 1);
+
+    // The only error lines: fetches from the closed port, each of garden's files among them.
+    const ErrorLines errors = SortErrorLines();
+    EXPECT_TRUE(errors.other.empty()) << errors.other.front();
+    for (const char* file : {"(garden_MapAsset,", "(garden_SceneAsset,", "(garden_AdapterAsset,",
+                             "(garden_TreasurePosAsset.json,", "(garden.png,"})
+        EXPECT_TRUE(std::any_of(errors.unreachable.begin(), errors.unreachable.end(),
+                                [file](const std::string& line) { return line.find(file) != std::string::npos; }))
+            << file;
+    test_support::ExpectErrors(static_cast<int>(errors.unreachable.size()));
+    EXPECT_EQ(store.TotalHits(), 0);
 }
 
 }  // namespace
