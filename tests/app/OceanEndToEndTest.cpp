@@ -261,7 +261,10 @@ protected:
             if (transform->parent() != nullptr && transform->parent()->name() == "RandomTreasures")
                 seen.randomPlaces[item.ID] = {transform->position().x, transform->position().y};
         }
-        for (const auto& [id, treasure] : Level()->AnimationTreasures()) seen.left.insert(id);
+        // (The table keeps the carriers of the treasures found in this run; those treasures are gone.)
+        for (const auto& [id, treasure] : Level()->AnimationTreasures())
+            if (treasure.TreasuresTransform && !treasure.TreasuresTransform->gameObject()->isDestroying())
+                seen.left.insert(id);
         seen.covered = CoveredAreas();
         LevelView* hud = Views()->GetView<LevelView>();
         for (const auto& [kind, cell] : hud->collectItemDic)
