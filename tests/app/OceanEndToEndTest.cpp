@@ -10,7 +10,7 @@
 //     button opens garden in the HUD; one pass on record, ocean's find record fresh, its
 //     analytics passed; the run ends as the app ends it, with no error line;
 //   - 55 finds (the guide's first step is one) and a miss, the run ended as the app ends it, and a
-//     new run on the same data folder (an old player: home, then ocean as its card opens it) gives
+//     new run on the same data folder (an old player: home, then a tap on ocean's card) gives
 //     back the same items left, the random items on the same places, only unlockArea[3] covered,
 //     the same bar and "55/100", and a full star row (stars are not stored);
 //   - without the content store (its hosts on a closed port) every find ends on the same popup,
@@ -33,9 +33,6 @@
 #include "app/StopSignal.h"
 #include "engine/EngineComponents.h"
 #include "engine/core/Time.h"
-#include "game/content/MapAssetMgr.h"
-#include "game/content/OneTypesLevelConfig.h"
-#include "play/hud/FindItLevelOpener.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
@@ -228,20 +225,6 @@ protected:
         ResetGameState();
         SetRemoteValues(values);
     }
-    // On the home screen, opens ocean the way the home screen's picture card does.
-    static void OpenOceanFromHome() {
-        auto catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
-        ASSERT_NE(catalogue, nullptr);
-        const LevelData* entry = catalogue->GetLevelData("ocean");
-        ASSERT_NE(entry, nullptr);
-        const std::shared_ptr<MapAsset> files = MapAssetMgr::Instance()->GetOrCreateMapAsset(catalogue, entry);
-        ASSERT_TRUE(files && FindItLevelOpener::CanOpen(*files));
-        FindItLevelOpener::ShowLoading();
-        FindItLevelOpener::Load(*entry, *files, [] {
-            if (Views()->IsViewShow<BackgroundView>()) Views()->CloseView<BackgroundView>();
-        });
-    }
-
     // What a restore must give back of the picture in play.
     struct Picture {
         // The IDs of the items still to find: fixed and random, and the animated treasures.
@@ -423,12 +406,12 @@ TEST_F(OceanEndToEndTest, FiftyFiveFindsAndAMissAreRestoredExactlyByTheNextRunOn
     const std::vector<std::string> foundIDs = Level()->CurrentRecord()->findItemID;
     EXPECT_EQ(EndTheRun(), 1);
 
-    // The next run: an old player comes to the home screen and opens ocean there.
+    // The next run: an old player comes to the home screen and taps ocean's card in the gallery.
     NewRunOnTheSameData(R"("max_lives": 3)");
     Start();
-    ASSERT_TRUE(RunUntil([] { return HomeShown() && !LoadingShown(); }, 900));
+    ASSERT_TRUE(RunUntil([] { return HomeShown() && GalleryCard(ELevelType::Find_It, 0) != nullptr; }, 900));
     EXPECT_FALSE(HudShown());
-    OpenOceanFromHome();
+    ASSERT_TRUE(TapOceanCard());
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown() && !HomeShown(); }, 900));
     ASSERT_TRUE(WaitForTheCloud(3));
     Frames(60);  // the bar fills
