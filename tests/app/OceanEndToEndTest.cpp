@@ -203,28 +203,6 @@ protected:
         engine::Application::ClearQuitRequest();
         return frames;
     }
-    // After EndTheRun, the world goes as the fixture ends a test (archives unloaded, the game's
-    // process-wide state reset, the runtime with every object and module state, then the player)
-    // and a new one comes on the same data folder, set up as the fixture begins a test, with the
-    // cloud stand-in's `values`. The next Start() is a new run of the app.
-    void NewRunOnTheSameData(const std::string& values) {
-        AssetBundleMgr::UnloadAllAssetBundles();
-        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
-        ResetGameState();
-        input.Uninstall();
-        std::destroy_at(runtimeOwner.get());
-        std::destroy_at(&player);
-        std::construct_at(runtimeOwner.get());
-        engine::RegisterEngineComponents();
-        engine::Time::SetTimeScale(1);
-        std::construct_at(&player, runtime);
-        engine::Screen::SetSize(1080, 1920);
-        engine::TweenManager::Install(player);
-        input.Install(player, false);
-        engine::EventSystem::Install(player);
-        ResetGameState();
-        SetRemoteValues(values);
-    }
     // What a restore must give back of the picture in play.
     struct Picture {
         // The IDs of the items still to find: fixed and random, and the animated treasures.

@@ -76,19 +76,23 @@ protected:
           clock_(std::make_shared<engine::ManualClock>(kMorningUtcMillis, kZoneOffsetSeconds, "Test/East")),
           scopedClock_(clock_) {
         engine::Application::SetContentRoot(std::filesystem::path(PH_SOURCE_DIR) / "content");
-        engine::Screen::SetSize(1080, 1920);
-        engine::TweenManager::Install(player);
-        input.Install(player, false);
-        engine::EventSystem::Install(player);
-        ResetGameState();
+        BeginRun();
         SetRemoteValues();
     }
     ~StartUpFixture() override {
-        // The picture's archives are the process's: a level left open keeps them loaded.
-        AssetBundleMgr::UnloadAllAssetBundles();
-        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
-        ResetGameState();
+        EndRun();
         engine::Application::SetContentRoot(savedContentRoot_);
+    }
+
+    // The world goes as at the end of a test, and a new one comes on the same data folder, set up
+    // as a test begins, with the cloud stand-in's `values`: the next Start() is a later run of the
+    // app on the same device.
+    void NewRunOnTheSameData(const std::string& values = "") {
+        EndRun();
+        input.Uninstall();
+        NewRuntimeAndPlayer();
+        BeginRun();
+        SetRemoteValues(values);
     }
 
     // The process-wide state a start-up changes, back to how a new process has it.
@@ -252,6 +256,22 @@ protected:
     }
 
     engine::ManualClock& clock() { return *clock_; }
+
+    // The screen, tweens, input and events on the player, and the process-wide state as new.
+    void BeginRun() {
+        engine::Screen::SetSize(1080, 1920);
+        engine::TweenManager::Install(player);
+        input.Install(player, false);
+        engine::EventSystem::Install(player);
+        ResetGameState();
+    }
+    // The picture's archives are the process's (a level left open keeps them loaded): unloaded,
+    // and the process-wide state reset.
+    static void EndRun() {
+        AssetBundleMgr::UnloadAllAssetBundles();
+        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles()) bundle->Unload(true);
+        ResetGameState();
+    }
 
     engine::InputSystem input;
     test_support::ContentStoreServer store;

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <random>
 
@@ -16,6 +17,17 @@ EngineTest::EngineTest()
     engine::RegisterEngineComponents();
     engine::Application::SetPersistentDataPath(dataDir.path() / "data");
     engine::Time::SetTimeScale(1);
+}
+
+void EngineTest::NewRuntimeAndPlayer() {
+    // In place: `runtime` and everything the tests hold refer to these objects. The runtime goes
+    // first, as at the end of a test.
+    std::destroy_at(runtimeOwner.get());
+    std::destroy_at(&player);
+    std::construct_at(runtimeOwner.get());
+    engine::RegisterEngineComponents();
+    engine::Time::SetTimeScale(1);
+    std::construct_at(&player, runtime);
 }
 
 void EngineTest::Frames(int frames) {

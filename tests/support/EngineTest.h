@@ -30,6 +30,9 @@ protected:
     void Frames(int frames = 1);
     // Runs frames until `done` holds, at most `maxFrames`; workers settle before each frame.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // The runtime (with every object and module state) and then the player go, and new ones come in
+    // their place on the same data folder, as the constructor makes them: a later run of the app.
+    void NewRuntimeAndPlayer();
 
     bool settleWorkers = true;
 
