@@ -75,10 +75,9 @@ void NewEventsPopupWindows::OnInitView() {
 
 void NewEventsPopupWindows::OnShow(const ViewArgs& datas) {
     PopupWindowsBaseView::OnShow(datas);
-    if (titleText) titleText->text = "<b>" + ILUtil::Translate(kTitleKey) + "</b>";
-    if (descriptionText)
-        descriptionText->text =
-            WrapBraces(ILUtil::Translate(kDescriptionKey), "<b>", "</b>");
+    // Built in reading order, then prepared: the tags stay in place in a right-to-left language.
+    SetPopupText(titleText.get(), "<b>" + ILUtil::TranslateLogical(kTitleKey) + "</b>");
+    SetPopupText(descriptionText.get(), WrapBraces(ILUtil::TranslateLogical(kDescriptionKey), "<b>", "</b>"));
 }
 
 void NewEventsPopupWindows::PaleyFunction() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ui/RightToLeftText.h"
 #include "game/state/SimpleRedData.h"
 #include "screens/home/HomeFixture.h"
 #include "screens/home/NewEventsPopupWindows.h"
@@ -136,6 +137,23 @@ TEST_F(NewEventsPopupWindowsTest, TextsAndTheCloseButtonAndBackKeyAskTheQueueAga
         EXPECT_EQ(Calls("DailyEventsPopupClose"), closes + 1);
         EXPECT_EQ(asked, 1);
     }
+}
+
+// In a right-to-left language the texts are prepared after the tags are placed, so the bold words
+// are the marked ones (not tags turned around with the letters).
+TEST_F(NewEventsPopupWindowsTest, TextsInARightToLeftLanguageKeepTheirTagsInPlace) {
+    ILUtil::ChangeLanguage(ILLanguage::Arabic);
+    ShowHome({true, 0});
+    mgr->ShowView<NewEventsPopupWindows>();
+    Frames(45);
+    ASSERT_TRUE(Shown());
+    engine::Text* description = Popup()->descriptionText.get();
+    ASSERT_TRUE(description->rightToLeftPrepared);
+    EXPECT_EQ(engine::RightToLeftText::RestoreLogical(description->text),
+              "<b>حدث اليوم</b> جاهز. ابحث عن الأشياء المخفية واربح الجائزة!");
+    EXPECT_EQ(engine::RightToLeftText::RestoreLogical(Popup()->titleText->text),
+              "<b>" + ILUtil::TranslateLogical(NewEventsPopupWindows::kTitleKey) + "</b>");
+    EXPECT_TRUE(Popup()->titleText->rightToLeftPrepared);
 }
 
 }  // namespace
