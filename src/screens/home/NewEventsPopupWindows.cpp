@@ -50,7 +50,9 @@ bool NewEventsPopupWindows::IsReady() {
     }
     if (EventFragmentView* page = EventFragmentView::Instance()) page->Show();
     if (!GameGlobalData::LocalData().IsUnlockedEvents()) {
-        GameLog::LogError("Event没有解锁, 不显示弹窗");
+        // The normal state of every player below the unlocking level, on every home show: a
+        // warning, not an error.
+        GAME_LOG_WARNING("Event没有解锁, 不显示弹窗");
         return false;
     }
     if (NewEventsPopupWindowsData::IsOpenEvent()) {
