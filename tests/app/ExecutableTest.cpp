@@ -167,7 +167,8 @@ bool ShowsTheHudBar(const engine::Image& picture) {
 bool ShowsTheHomePainting(const engine::Image& picture) {
     const engine::Image home = Art("home_background");
     for (const int y : {440, 520, 600}) {
-        for (const int x : {12, 60, 108, 444, 492}) {
+        // Beside the gallery's cards: the left margin, the gap between the two cards, the right margin.
+        for (const int x : {8, 20, 264, 276, 526}) {
             if (Distance(picture.GetPixel(x, y), home.GetPixel(x, y)) > 8) return false;
         }
     }

@@ -1,8 +1,11 @@
-// The find-it gallery through the real app: an old player who has played two find-it pictures
-// and has no downloaded files comes to the home screen; the gallery page (as the home shell holds
-// it) shows ocean, garden and castle from the shipped catalogue, all three unlocked. Taps are real
-// touches at the cards' places. The loopback content store has garden's and castle's files.
+// The home shell's galleries through the real app: an old player who has played two find-it
+// pictures and has no downloaded files comes to the home screen; the find-it gallery shows ocean,
+// garden and castle from the shipped catalogue, all three unlocked, and fetches the files of the
+// unlocked pictures from the loopback content store in the background. Once those have come, a
+// test takes a picture's level files off the device again (as a cleared cache would) to reach the
+// branch it is about. Taps are real touches at the cards' places on the home screen.
 //   offline: castle -> the no-network popup, and the tap queues nothing;
+//   offline, match tab: ocean opens the packaged match level;
 //   online: garden -> the download popup counts up -> the find-it level opens with its HUD and the
 //           home screen closes;
 //   store unreachable: castle -> the popup's failure face; store back, Retry -> castle opens.
@@ -10,13 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/StartUpFixture.h"
-#include "engine/data/ObjectTree.h"
-#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "framework/assets/CDNConfig.h"
 #include "framework/core/NetworkUtil.h"
@@ -27,6 +29,7 @@
 #include "screens/levels/LevelItem.h"
 #include "screens/levels/LevelRowView.h"
 #include "screens/levels/NoWifiPopupView.h"
+#include "screens/home/MainFragmentView.h"
 #include "support/FrameWait.h"
 
 namespace ph::startup_test {
@@ -61,82 +64,74 @@ protected:
         return done();
     }
 
-    // Starts the app as far as the home screen.
+    // Starts the app as far as the home screen and waits for the background downloads of the
+    // unlocked pictures (find-it garden and castle, match garden) and of every thumbnail.
     void StartHome() {
         Start();
         ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
         ASSERT_EQ(PlayerDataMgr::Instance().GetPlayerThisTypeLevelData(ELevelType::Find_It).PlayedLevelCount, 2);
         catalogue = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Find_It);
         ASSERT_NE(catalogue, nullptr);
-    }
-    // On the home screen, opens the gallery page of a type as the shell does.
-    void OpenGallery(ELevelType type = ELevelType::Find_It) {
-        auto page = engine::Resources::LoadPrefab("Views/LevelGallery");
-        ASSERT_NE(page, nullptr);
-        engine::GameObject* built = engine::Instantiate(*page, Views()->GetView<BackgroundView>()->transform());
-        gallery = built->GetComponent<LevelGalleryViewFragmentChild>();
-        gallery->InitView(type, {0, 0});
-        gallery->ShowView();
+        const auto match = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(ELevelType::Match);
+        ASSERT_NE(match, nullptr);
+        ASSERT_TRUE(Wait([&] {
+            return Files("garden")->IsAllAssetAndThumbnailSave2Local() &&
+                   Files("castle")->IsAllAssetAndThumbnailSave2Local() &&
+                   FilesOf(match, "garden")->IsAllAssetAndThumbnailSave2Local() &&
+                   FilesOf(match, "castle")->currentThumbnailAsset()->IsSaveComplete() &&
+                   NetworkTools::WaitingCount() == 0;
+        }));
+        gallery = Views()->GetView<BackgroundView>()->Gallery(ELevelType::Find_It);
+        ASSERT_NE(gallery, nullptr);
         ASSERT_NE(gallery->thisTypeLevelConfig, nullptr);
         ASSERT_EQ(gallery->thisTypeLevelConfig->LevelCount(), 3);
     }
-
-    LevelItem* Card(int slot) const {
-        auto* row = dynamic_cast<LevelRowView*>(gallery->levelsScroller->GetCellViewAtDataIndex(slot / 2));
-        return row ? row->levelItems[static_cast<size_t>(slot % 2)].get() : nullptr;
+    // Turns the main tab's match toggle on with a tap and waits for the sub-pages' scroll.
+    void OpenMatchGallery() {
+        MainFragmentView* main = Views()->GetView<BackgroundView>()->fragMain.get();
+        TapAt(CentreOfRect(*main->second));
+        ASSERT_TRUE(main->second->isOn());
+        Frames(40);  // the sub-pages scroll for half a second
+        gallery = Views()->GetView<BackgroundView>()->Gallery(ELevelType::Match);
+        ASSERT_EQ(main->CurrentChild(), gallery);
     }
+
+    LevelItem* Card(int slot) const { return GalleryCard(gallery->levelType(), slot); }
     std::shared_ptr<MapAsset> Files(const std::string& id) const { return FilesOf(catalogue, id); }
     static std::shared_ptr<MapAsset> FilesOf(const std::shared_ptr<OneTypesLevelConfig>& levels, const std::string& id) {
         return MapAssetMgr::Instance()->GetOrCreateMapAsset(levels, levels->GetLevelData(id));
     }
-    // A finger down and up on the middle of a card's thumbnail (rows 633 units high, the first
-    // 30 down, thumbnails 30 units above a card's middle, cards 255 either side of the middle).
-    void TapCard(int slot) {
-        const float x = 540 + (slot % 2 == 0 ? -255.0f : 255.0f);
-        const float yFromTop = 30 + 633.0f * static_cast<float>(slot / 2) + 316.5f - 30;
-        const engine::Vector2 at{x, 1920 - yFromTop};
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
-        Frames(1);
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
-        Frames(1);
-    }
-    // Puts a picture's five files on the device as finished downloads would, from the store.
-    void StoreFromTheStore(const std::string& id, ELevelType type = ELevelType::Find_It) {
-        const auto levels = GameGlobalData::Instance().GetLevelConfig<OneTypesLevelConfig>(type);
-        ASSERT_NE(levels, nullptr);
-        const std::string mode = type == ELevelType::Match ? "match" : "find_it";
-        const std::shared_ptr<MapAsset> files = FilesOf(levels, id);
-        const LevelData& entry = *levels->GetLevelData(id);
-        struct File {
-            const std::shared_ptr<LevelIndependentAssets>& entry;
-            std::string path;
-        };
-        const std::vector<File> all{
-            {files->currentMapAsset(), "/pictures/map/android/" + entry.base_map.name},
-            {files->currentSceneAsset(), "/pictures/scene/android/" + entry.base_scene.name},
-            {files->currentAdapterAsset(), "/" + mode + "/adapter/android/" + entry.adapter.name},
-            {files->currentTreasurePosAsset(), "/" + mode + "/treasure_pos/android/" + entry.treasure_pos.name},
-            {files->currentThumbnailAsset(), "/pictures/thumbnail/" + entry.thumbnail + ".png"}};
-        for (const File& f : all) {
-            const std::string bytes = store.Content(f.path);
-            ASSERT_FALSE(bytes.empty()) << f.path;
-            test_support::WriteTextFile(f.entry->LocalPath(), bytes);
-            f.entry->RefreshState();
-        }
-        ASSERT_TRUE(files->IsAllAssetAndThumbnailSave2Local());
-    }
-    // The five files of a picture whose latest run failed.
-    bool AllFailed(const std::string& id) const {
+    void TapCard(int slot) { ASSERT_TRUE(TapGalleryCard(gallery->levelType(), slot)); }
+    // Takes a find-it picture's four level files off the device; the thumbnail stays.
+    void RemoveLevelFiles(const std::string& id) {
         const std::shared_ptr<MapAsset> f = Files(id);
         for (const auto* file : {&f->currentMapAsset(), &f->currentSceneAsset(), &f->currentAdapterAsset(),
-                                 &f->currentTreasurePosAsset(), &f->currentThumbnailAsset()})
+                                 &f->currentTreasurePosAsset()}) {
+            std::filesystem::remove((*file)->LocalPath());
+            (*file)->RefreshState();
+        }
+        ASSERT_FALSE(f->IsAllAssetSave2Local());
+        ASSERT_TRUE(f->currentThumbnailAsset()->IsSaveComplete());
+    }
+    // The four level files of a find-it picture, whose latest runs failed.
+    bool LevelFilesFailed(const std::string& id) const {
+        const std::shared_ptr<MapAsset> f = Files(id);
+        for (const auto* file : {&f->currentMapAsset(), &f->currentSceneAsset(), &f->currentAdapterAsset(),
+                                 &f->currentTreasurePosAsset()})
             if ((*file)->AssetState() != LevelAssetState::DownloadFail) return false;
         return true;
     }
-    void ExpectFailures(const std::string& id, const std::string& why) {
+    // A picture's level files are not on the device and no download of them started.
+    bool LevelFilesIdle(const std::string& id) const {
+        const std::shared_ptr<MapAsset> f = Files(id);
+        for (const auto* file : {&f->currentMapAsset(), &f->currentSceneAsset(), &f->currentAdapterAsset(),
+                                 &f->currentTreasurePosAsset()})
+            if ((*file)->IsSaveComplete() || (*file)->AssetState() == LevelAssetState::StartDownload) return false;
+        return true;
+    }
+    void ExpectLevelFileFailures(const std::string& id, const std::string& why) {
         for (const char* file : {"_MapAsset", "_SceneAsset", "_AdapterAsset", "_TreasurePosAsset.json"})
             console.ExpectError(::testing::HasSubstr("资源下载失败 (" + id + file + ", status 0: " + why));
-        console.ExpectError(::testing::HasSubstr("资源下载失败 (" + id + ".png, status 0: " + why));
     }
     static bool LevelOpen(const std::string& id) {
         auto* levels = Map::LevelManager::InstanceExists() ? Map::LevelManager::Instance() : nullptr;
@@ -149,22 +144,18 @@ protected:
 
 TEST_F(GalleryJourneyTest, OfflineCastleShowsTheNoNetworkPopupAndQueuesNothing) {
     StartHome();
-    StoreFromTheStore("garden");
+    ASSERT_TRUE(Card(0)->IsThumbnailShown()) << "ocean's thumbnail ships with the app";
+    ASSERT_TRUE(Card(2)->IsThumbnailShown());
+    EXPECT_FALSE(Card(2)->IsLockShown()) << "castle needs two find-it pictures played";
+    RemoveLevelFiles("castle");
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    OpenGallery();
-    // Unlocked, castle's thumbnail and then its level files are asked for, and fail offline.
-    ExpectFailures("castle", "Cannot connect to destination host: no network");
-    ASSERT_TRUE(WaitPaced([&] { return AllFailed("castle") && Card(2)->IsThumbnailFailed(); }));
-    EXPECT_FALSE(Card(2)->IsLockShown());
-    EXPECT_TRUE(Card(0)->IsThumbnailShown()) << "ocean's thumbnail ships with the app";
 
-    const std::size_t waiting = NetworkTools::WaitingCount();
     console.ExpectError("无网络连接");
     TapCard(2);
     EXPECT_TRUE(Views()->IsViewShow<NoWifiPopupView>());
     EXPECT_FALSE(Views()->IsViewShow<DownLoadingAssetsTipView>());
-    EXPECT_EQ(NetworkTools::WaitingCount(), waiting);
-    EXPECT_TRUE(AllFailed("castle")) << "no file of castle started again";
+    EXPECT_EQ(NetworkTools::WaitingCount(), 0u);
+    EXPECT_TRUE(LevelFilesIdle("castle")) << "no file of castle was asked for";
     int reports = 0;
     for (const Analytics::Call& call : Analytics::RecordedCalls())
         if (call.name == "NoWifiPopupImp") {
@@ -176,11 +167,8 @@ TEST_F(GalleryJourneyTest, OfflineCastleShowsTheNoNetworkPopupAndQueuesNothing) 
 
 TEST_F(GalleryJourneyTest, OfflineTheMatchTabOpensOceanFromThePackage) {
     StartHome();
-    // The other match cards have what they would fetch, so nothing is asked for offline.
-    StoreFromTheStore("garden", ELevelType::Match);
-    StoreFromTheStore("castle", ELevelType::Match);
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    OpenGallery(ELevelType::Match);
+    OpenMatchGallery();
     ASSERT_TRUE(Wait([&] { return Card(0)->IsThumbnailShown() && Card(2)->IsThumbnailShown(); }));
     EXPECT_FALSE(Card(0)->IsLockShown()) << "match ocean needs one find-it picture played";
     EXPECT_TRUE(Card(2)->IsLockShown()) << "match castle needs three";
@@ -197,7 +185,7 @@ TEST_F(GalleryJourneyTest, OfflineTheMatchTabOpensOceanFromThePackage) {
 
 TEST_F(GalleryJourneyTest, OnlineGardenCountsUpInTheDownloadPopupAndOpensItsLevel) {
     StartHome();
-    OpenGallery();
+    RemoveLevelFiles("garden");
     TapCard(1);
     ASSERT_TRUE(Views()->IsViewShow<DownLoadingAssetsTipView>());
     auto* popup = Views()->GetView<DownLoadingAssetsTipView>();
@@ -210,7 +198,7 @@ TEST_F(GalleryJourneyTest, OnlineGardenCountsUpInTheDownloadPopupAndOpensItsLeve
         return LevelOpen("garden");
     }));
     ASSERT_FALSE(percents.empty());
-    // Counting up: whole percents of files stored (0, 20, 40 ...), never back.
+    // Counting up: whole percents of files stored (20 with the thumbnail alone, 40 ...), never back.
     for (size_t i = 1; i < percents.size(); ++i) EXPECT_GT(std::stoi(percents[i]), std::stoi(percents[i - 1]));
     EXPECT_TRUE(Files("garden")->IsAllAssetAndThumbnailSave2Local());
     EXPECT_FALSE(Views()->IsViewShow<DownLoadingAssetsTipView>());
@@ -219,26 +207,20 @@ TEST_F(GalleryJourneyTest, OnlineGardenCountsUpInTheDownloadPopupAndOpensItsLeve
 }
 
 TEST_F(GalleryJourneyTest, WithTheStoreUnreachableCastleFailsAndRetryOpensItOnceItIsBack) {
-    // The store's hosts point at a closed port; garden is on the device already, so only castle
-    // is fetched.
+    // The store's hosts point at a closed port once castle's level files are gone again.
     StartHome();
-    StoreFromTheStore("garden");
+    RemoveLevelFiles("castle");
     const std::shared_ptr<CDNConfig> live = GameConfig::GetConfig<CDNConfig>();
     ASSERT_NE(live, nullptr);
     auto dead = std::make_shared<CDNConfig>(*live);
     dead->main = dead->fallback = "http://127.0.0.1:9/";
     GameConfig::RegisterConfig(dead);
-    ExpectFailures("castle", "");
-    OpenGallery();
-    ASSERT_TRUE(WaitPaced([&] { return AllFailed("castle"); }));
 
-    // The tap fetches the failed thumbnail again at once, which fails again while the store is down.
-    console.ExpectError(::testing::HasSubstr("资源下载失败 (castle.png, status 0: "));
+    ExpectLevelFileFailures("castle", "");
     TapCard(2);
     ASSERT_TRUE(Views()->IsViewShow<DownLoadingAssetsTipView>());
     auto* popup = Views()->GetView<DownLoadingAssetsTipView>();
-    const auto& thumb = Files("castle")->currentThumbnailAsset();
-    ASSERT_TRUE(WaitPaced([&] { return thumb->AssetState() == LevelAssetState::DownloadFail && thumb->LiveRetry().failCount == 1 && thumb->LiveRetry().retryPending; }));
+    ASSERT_TRUE(WaitPaced([&] { return LevelFilesFailed("castle"); }));
     Frames(1);
     EXPECT_TRUE(popup->IsShowingFailure());
     EXPECT_EQ(popup->_txtFailed->text, "Download failed. Check your connection.");

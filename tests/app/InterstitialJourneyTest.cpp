@@ -64,7 +64,7 @@ TEST_F(InterstitialJourneyTest, WithTheLivesFeatureOnOceanRunsNoTimer) {
     ASSERT_TRUE(
         RunUntil([] { return HomeShown() && FirebaseUtil::GetRemoteIntValue("max_lives") == 3; }, 900));
     ADService::Instance().SetInterstitialLoadedForTests(true);
-    Views()->GetView<BackgroundView>()->Card()->_btnPlay->Press();
+    ASSERT_TRUE(TapOceanCard());
     ASSERT_TRUE(RunUntil([] { return OceanLoaded(); }, 900));
     Map::LevelManager* levels = Map::LevelManager::Instance();
     Frames(200);

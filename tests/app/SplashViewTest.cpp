@@ -107,6 +107,7 @@ protected:
     // cloud completion never runs.
     void CheckTheSplashGoesOnWithoutTheCloud() {
         WriteOldPlayer();
+        UseTheLoopbackStoreWithoutTheCloud();
         Start();
         ASSERT_TRUE(RunUntil([] { return Splash() != nullptr; }, 60));
         const double splashFrom = engine::Time::unscaledTime();
@@ -158,6 +159,7 @@ TEST_F(SplashViewTest, ACloudThatIsUnavailableIsWaitedForTenSeconds) {
 TEST_F(SplashViewTest, ACloudThatComesUpAfterTheTimeOutStillRunsItsCompletion) {
     WriteOldPlayer();
     SetCloudAnswer("available", 12);
+    UseTheLoopbackStoreWithoutTheCloud();
     Start();
     ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
     EXPECT_FALSE(Root()->HasRunAfterCloud()) << "home came first, offline";

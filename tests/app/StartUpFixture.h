@@ -25,6 +25,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/assets/AssetBundleMgr.h"
+#include "framework/assets/CDNConfig.h"
 #include "framework/assets/GameAssetMgr.h"
 #include "framework/assets/NetworkTools.h"
 #include "framework/config/GameConfig.h"
@@ -42,6 +43,10 @@
 #include "play/level/LevelManager.h"
 #include "screens/home/BackgroundView.h"
 #include "screens/home/NewUserGuideView.h"
+#include "screens/levels/LevelGalleryViewFragmentChild.h"
+#include "screens/levels/LevelItem.h"
+#include "screens/levels/LevelRowView.h"
+#include "screens/levels/NewMapPopupTables.h"
 #include "sdk/attribution/Attribution.h"
 #include "sdk/cloud/CloudAnalytics.h"
 #include "sdk/cloud/CrashReporter.h"
@@ -108,6 +113,7 @@ protected:
         sdk::attribution::ResetForTests();
         sdk::cloud::RemoteConfigService::Instance().Reset();
         Analytics::ClearRecordedCalls();
+        NewMapPopupTables::Clear();
         ViewMgr::disableBack = false;
         ILUtil::ChangeLanguage(ILLanguage::English);
     }
@@ -141,6 +147,14 @@ protected:
             R"("sl_cdn_config": {"main": ")" + store.base() + R"(", "fallback": ")" + store.base() + R"("})";
         test_support::WriteTextFile(sdk::cloud::RemoteConfigService::SourceFile(),
                                     "{" + cdn + (values.empty() ? "" : ", " + values) + "}");
+    }
+    // The content store's hosts moved to the loopback store without the cloud's values: for runs
+    // whose cloud never answers (the built-in hosts have no store listening in tests).
+    void UseTheLoopbackStoreWithoutTheCloud() const {
+        GameConfig::InitGameConfig();  // the sections with their defaults first, as the start-up makes them
+        auto hosts = std::make_shared<CDNConfig>();
+        hosts->main = hosts->fallback = store.base();
+        GameConfig::RegisterConfig(hosts);
     }
     // Opens the splash as the app does.
     void Start() { app::Wire(runtime, player); }
@@ -186,6 +200,40 @@ protected:
         Frames(10);  // the picture takes taps again 0.1 s after the guide closed
         return true;
     }
+    // The screen point at the middle of a component's rectangle.
+    static engine::Vector2 CentreOfRect(const engine::Component& c) {
+        const engine::Rect r = dynamic_cast<const engine::RectTransform*>(c.transform())->worldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A finger down and up at a screen point, a frame each.
+    void TapAt(engine::Vector2 at) {
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, at);
+        Frames(1);
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
+        Frames(1);
+    }
+    // The card in `slot` (two a row, in catalogue order) of the home shell's gallery of a type;
+    // null while the shell, the gallery or the card's row is not there.
+    static LevelItem* GalleryCard(ELevelType type, int slot) {
+        BackgroundView* home = Views() != nullptr ? Views()->GetView<BackgroundView>() : nullptr;
+        LevelGalleryViewFragmentChild* gallery = home != nullptr ? home->Gallery(type) : nullptr;
+        if (gallery == nullptr || !gallery->levelsScroller) return nullptr;
+        auto* row = dynamic_cast<LevelRowView*>(gallery->levelsScroller->GetCellViewAtDataIndex(slot / 2));
+        return row != nullptr ? row->levelItems[static_cast<std::size_t>(slot % 2)].get() : nullptr;
+    }
+    // The screen point at the middle of a gallery card's picture, where a player taps it.
+    static engine::Vector2 GalleryCardPoint(ELevelType type, int slot) {
+        LevelItem* card = GalleryCard(type, slot);
+        return card != nullptr && card->frame ? CentreOfRect(*card->frame) : engine::Vector2{-1, -1};
+    }
+    // A tap on a gallery card of the home screen (false when the card is not there).
+    bool TapGalleryCard(ELevelType type, int slot) {
+        if (GalleryCard(type, slot) == nullptr) return false;
+        TapAt(GalleryCardPoint(type, slot));
+        return true;
+    }
+    // The card of "ocean", the first find-it picture, as a player taps it on the home screen.
+    bool TapOceanCard() { return TapGalleryCard(ELevelType::Find_It, 0); }
     static bool SplashGone() {
         return engine::FindObjectOfType<SplashView>() == nullptr && Root() != nullptr;
     }

@@ -1,6 +1,7 @@
 // What a start-up shows, drawn headless at 540 x 960 as the app draws it: the splash with its bar
 // half full, a new player's ocean under the HUD's bar, and a returning player's home screen with
-// the ocean card. Each picture is written to <build>/startup_<name>.png and checked by its pixels.
+// the gallery's ocean card. Each picture is written to <build>/startup_<name>.png and checked by
+// its pixels.
 
 #include <gtest/gtest.h>
 
@@ -120,31 +121,56 @@ TEST_F(StartUpScreenshotTest, OceanUnderTheHudsBar) {
     EXPECT_GE(picture, 9);
 }
 
-TEST_F(StartUpScreenshotTest, HomeWithTheOceanCard) {
+TEST_F(StartUpScreenshotTest, HomeWithTheGallerysOceanCard) {
     WriteOldPlayer();
     Start();
     ASSERT_TRUE(RunUntil(
-        [] { return HomeShown() && Views()->GetView<BackgroundView>()->Card()->_imgThumbnail->texture != nullptr; },
+        [] {
+            LevelItem* card = GalleryCard(ELevelType::Find_It, 0);
+            return HomeShown() && card != nullptr && card->IsThumbnailShown();
+        },
         900));
     Frames(2);
     const engine::Image frame = Shoot("home");
-    // The home painting beside the card, on both sides, between the shell's top and tab bars.
+    // Frame pixels (from the top-left) of a rectangle in canvas units (from the bottom-left).
+    const auto pixels = [](const engine::Component& c) {
+        const engine::Rect r = dynamic_cast<const engine::RectTransform*>(c.transform())->worldRect();
+        return engine::Rect{r.x / 2, (1920 - r.y - r.height) / 2, r.width / 2, r.height / 2};
+    };
+    const engine::Rect left = pixels(*GalleryCard(ELevelType::Find_It, 0));
+    const engine::Rect right = pixels(*GalleryCard(ELevelType::Find_It, 1));
+    // The home painting left of the first row and between its two cards, down both rows (between
+    // the shell's top and tab bars).
     int beside = 0;
     for (int i = 0; i < 10; ++i) {
-        const int x = i < 5 ? 12 + 24 * i : 420 + 24 * (i - 5);
-        const int y = 420 + 30 * i;
-        beside += Distance(frame.GetPixel(x, y), home_.GetPixel(x, y)) <= 8 ? 1 : 0;
+        const float x = i < 5 ? left.x * static_cast<float>(i + 1) / 6
+                              : left.x + left.width + (right.x - left.x - left.width) * static_cast<float>(i - 4) / 6;
+        const int y = static_cast<int>(left.y) + 60 * i;
+        beside += Distance(frame.GetPixel(static_cast<int>(x), y), home_.GetPixel(static_cast<int>(x), y)) <= 8 ? 1 : 0;
     }
     EXPECT_GE(beside, 9);
-    // The card (450 x 550 units on the main tab's find-it sub-page): its white frame at the top
-    // edge, the thumbnail inside.
-    const engine::Rect card =
-        dynamic_cast<engine::RectTransform*>(Views()->GetView<BackgroundView>()->Card()->_card->transform())->worldRect();
-    const int cardTop = static_cast<int>((1920 - card.y - card.height) / 2);
-    const engine::Image thumbnail =
-        *engine::Image::Load(fs::path(PH_SOURCE_DIR) / "content/thumbnails/ocean.png");
-    EXPECT_LE(Distance(frame.GetPixel(kWidth / 2, cardTop + 6), engine::Color32{255, 255, 255, 255}), 10);
-    EXPECT_LE(Distance(frame.GetPixel(kWidth / 2, cardTop + 58), thumbnail.GetPixel(225, 116)), 24);
+    // The ocean card's thumbnail: blocks of its upper half, away from the name plate, have the
+    // mean colour of the picture's blocks at the same places.
+    const engine::Image thumbnail = *engine::Image::Load(fs::path(PH_SOURCE_DIR) / "content/thumbnails/ocean.png");
+    const engine::Rect shown = pixels(*GalleryCard(ELevelType::Find_It, 0)->rawImgThumbnail);
+    const auto mean = [](const engine::Image& image, float cx, float cy, float half) {
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int y = static_cast<int>(cy - half); y < static_cast<int>(cy + half); ++y)
+            for (int x = static_cast<int>(cx - half); x < static_cast<int>(cx + half); ++x) {
+                const engine::Color32 p = image.GetPixel(x, y);
+                r += p.r, g += p.g, b += p.b, ++n;
+            }
+        return engine::Color32{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                               static_cast<std::uint8_t>(b / n), 255};
+    };
+    int matching = 0;
+    for (const float fx : {0.25f, 0.5f, 0.75f})
+        for (const float fy : {0.2f, 0.35f, 0.5f}) {
+            const engine::Color32 drawn = mean(frame, shown.x + shown.width * fx, shown.y + shown.height * fy, 10);
+            const engine::Color32 art = mean(thumbnail, 450 * fx, 550 * fy, 10 * 450 / shown.width);
+            matching += Distance(drawn, art) <= 24 ? 1 : 0;
+        }
+    EXPECT_GE(matching, 8);
     // No HUD over it.
     EXPECT_FALSE(HudShown());
 }

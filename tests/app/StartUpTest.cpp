@@ -178,9 +178,17 @@ TEST_F(StartUpTest, OceanMissingFromTheCatalogueGoesHomeAndKeepsTheFlagForTheNex
         catalogue.replace(at, 7, "\"lagoon\"");
     UseContentWith("levelconfigs/Find_It.json", catalogue);
     console.ExpectError("第一次进入游戏打开关卡出错");
+    // The gallery asks the content store for the renamed picture's thumbnail, which it does not hold.
+    console.ExpectError(::testing::HasSubstr("资源下载失败 (lagoon.png, status 404"));
     Start();
     ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
     ASSERT_TRUE(RunUntil([] { return !LoadingShown(); }, 120));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            LevelItem* card = GalleryCard(ELevelType::Find_It, 0);
+            return card != nullptr && card->IsThumbnailFailed();
+        },
+        300));
 
     EXPECT_FALSE(HudShown());
     EXPECT_EQ(HomeShows(), 1);
@@ -266,27 +274,26 @@ TEST_F(StartUpTest, OnlyTheHudsBarAndButtonTakePointerEventsAndTheButtonOrBackKe
         EXPECT_EQ(engine::SceneManager::GetSceneByName("ocean_scene"), nullptr)
             << "the picture's scene is gone";
         if (c.backKey) break;
-        // The home card's play button brings the picture back.
-        Tap(CentreOf(*Views()->GetView<BackgroundView>()->Card()->_btnPlay));
+        // The gallery's ocean card brings the picture back.
+        ASSERT_TRUE(TapOceanCard());
         ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown() && !HomeShown(); }, 900));
     }
 }
 
-TEST_F(StartUpTest, TheHomeCardShowsOceanAndItsPlayButtonOpensItUnderTheHud) {
+TEST_F(StartUpTest, TheGallerysOceanCardShowsItsThumbnailAndATapOpensItUnderTheHud) {
     WriteOldPlayer();
     Start();
-    ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
-    BackgroundView* home = Views()->GetView<BackgroundView>();
-    ASSERT_TRUE(home->Card()->_card && home->Card()->_imgThumbnail && home->Card()->_txtCardName && home->Card()->_btnPlay &&
-                home->Card()->_txtPlay);
-    EXPECT_TRUE(home->Card()->_card->activeInHierarchy());
-    ASSERT_TRUE(RunUntil([home] { return home->Card()->_imgThumbnail->texture != nullptr; }, 60));
-    EXPECT_EQ(home->Card()->_imgThumbnail->texture,
-              GameAssetMgr::GetAddressAsset<engine::Texture>("Thumbnail/ocean"));
-    EXPECT_EQ(home->Card()->_txtCardName->text, "Ocean");
-    EXPECT_EQ(home->Card()->_txtPlay->text, "Play");
+    ASSERT_TRUE(RunUntil([] { return HomeShown() && GalleryCard(ELevelType::Find_It, 0) != nullptr; }, 900));
+    LevelItem* card = GalleryCard(ELevelType::Find_It, 0);
+    ASSERT_TRUE(card->rawImgThumbnail && card->txtLevelName);
+    ASSERT_TRUE(RunUntil([card] { return card->IsThumbnailShown(); }, 60));
+    EXPECT_TRUE(card->rawImgThumbnail->gameObject()->activeInHierarchy());
+    EXPECT_EQ(card->rawImgThumbnail->texture, GameAssetMgr::GetAddressAsset<engine::Texture>("Thumbnail/ocean"));
+    EXPECT_EQ(card->levelData.map_id, "ocean");
+    EXPECT_EQ(card->txtLevelName->text, "Ocean");
+    EXPECT_FALSE(card->IsLockShown());
 
-    home->Card()->_btnPlay->Press();
+    ASSERT_TRUE(TapOceanCard());
     EXPECT_TRUE(LoadingShown()) << "the overlay first";
     EXPECT_EQ(Map::LevelManager::Instance()->currentMapID, "ocean");
     ASSERT_TRUE(RunUntil([] { return OceanLoaded() && !LoadingShown(); }, 900));
@@ -294,22 +301,24 @@ TEST_F(StartUpTest, TheHomeCardShowsOceanAndItsPlayButtonOpensItUnderTheHud) {
     EXPECT_EQ(Root()->LevelViewBase.get(), Views()->GetView<LevelView>());
 }
 
-TEST_F(StartUpTest, TheHomeCardFollowsTheLanguage) {
+TEST_F(StartUpTest, TheGallerysCardsFollowTheLanguage) {
     struct Case {
         ILLanguage language;
-        const char* play;
+        const char* comingSoon;
         const char* name;
     };
     WriteOldPlayer();
     Start();
-    ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
-    BackgroundView* home = Views()->GetView<BackgroundView>();
+    ASSERT_TRUE(RunUntil([] { return HomeShown() && GalleryCard(ELevelType::Find_It, 3) != nullptr; }, 900));
+    // The shipped catalogue has three find-it pictures: the fourth place says "coming soon".
+    LevelItem* ocean = GalleryCard(ELevelType::Find_It, 0);
+    LevelItem* next = GalleryCard(ELevelType::Find_It, 3);
     // French has the picture's own name; Arabic has none in the catalogue and shows the English one.
     for (const Case c :
-         {Case{ILLanguage::French, "Jouer", "Océan"}, Case{ILLanguage::Arabic, "العب", "Ocean"}}) {
+         {Case{ILLanguage::French, "Bientôt", "Océan"}, Case{ILLanguage::Arabic, "قريبا", "Ocean"}}) {
         ILUtil::ChangeLanguage(c.language);
-        EXPECT_EQ(home->Card()->_txtPlay->displayedText(), c.play);
-        EXPECT_EQ(home->Card()->_txtCardName->displayedText(), c.name);
+        EXPECT_EQ(next->txtComingSoon->displayedText(), c.comingSoon);
+        EXPECT_EQ(ocean->txtLevelName->displayedText(), c.name);
     }
 }
 

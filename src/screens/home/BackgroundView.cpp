@@ -28,9 +28,9 @@
 #include "screens/home/EventsItem.h"
 #include "screens/home/HomePopups.h"
 #include "screens/home/MainFragmentView.h"
-#include "screens/home/OceanCard.h"
 #include "screens/home/StoreFragmentView.h"
 #include "screens/home/TranslatedText.h"
+#include "screens/levels/LevelGalleryViewFragmentChild.h"
 #include "screens/settings/SettingView.h"
 #include "screens/store/CoinLabelView.h"
 #include "screens/store/CoinProductItem.h"
@@ -227,9 +227,10 @@ void BackgroundView::SetSelectable(int index) {
 void BackgroundView::SetChallengeRedPointActive(bool active) { SetActive(redChallenge.get(), active); }
 void BackgroundView::SetEventRedPointActive(bool active) { SetActive(redEvent.get(), active); }
 
-OceanCard* BackgroundView::Card() const {
-    ViewFragmentChild* findIt = fragMain ? fragMain->firstView_FindIt.get() : nullptr;
-    return findIt != nullptr ? findIt->gameObject()->GetComponent<OceanCard>() : nullptr;
+LevelGalleryViewFragmentChild* BackgroundView::Gallery(ELevelType type) const {
+    if (!fragMain) return nullptr;
+    ViewFragmentChild* child = type == ELevelType::Match ? fragMain->secondView_MatchMode.get() : fragMain->firstView_FindIt.get();
+    return dynamic_cast<LevelGalleryViewFragmentChild*>(child);
 }
 
 void BackgroundView::SetCurrentScreen() {
@@ -310,9 +311,9 @@ void BackgroundView::Register() {
     registry.Register<EventFragmentView>("EventFragmentView", &EventFragmentView::BindFields);
     registry.Register<StoreFragmentView>("StoreFragmentView", &StoreFragmentView::BindFields);
     registry.Register<EventsItem>("EventsItem");
-    registry.Register<OceanCard>("OceanCard", &OceanCard::BindFields);
     registry.Register<TranslatedText>("TranslatedText", &TranslatedText::BindFields);
-    if (registry.Find("ViewFragmentChild") == nullptr) registry.Register<ViewFragmentChild>("ViewFragmentChild");
+    // The main tab's two galleries, their rows and cards.
+    LevelGalleryViewFragmentChild::Register();
     CoinLabelView::Register();
     MulSliderWidget::Register();
     ProductCategoryView::Register();

@@ -27,7 +27,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/views/ViewBase.h"
 #include "framework/views/ViewFragment.h"
-#include "screens/home/OceanCard.h"
+#include "game/content/ELevelType.h"
 
 namespace engine {
 class FieldVisitor;
@@ -39,6 +39,7 @@ class ChallengeFragmentView;
 class CoinLabelView;
 class EventChangeLanguage;
 class EventFragmentView;
+class LevelGalleryViewFragmentChild;
 class MainFragmentView;
 class StoreFragmentView;
 
@@ -102,9 +103,9 @@ public:
     // The tab index last handled (the home popups read it).
     int Page() const { return page; }
     ViewFragment* CurrentFragment() const { return curViewFragment.get(); }
-    // The card of the first picture on the main tab's find-it sub-page; null when the template has
-    // none.
-    OceanCard* Card() const;
+    // The main tab's gallery of a level type (find-it or match sub-page); null when the template
+    // has none.
+    LevelGalleryViewFragmentChild* Gallery(ELevelType type) const;
     float ToggleValue() const { return toggleValue; }
 
     // Set in the template.

@@ -1,12 +1,13 @@
 #pragma once
 // The main tab of the home shell: two sub-pages side by side in a horizontal scroll view, the
-// find-it sub-page (which holds the card of the first picture) and the match sub-page, switched by
-// two toggles with labels (white when selected, grey otherwise); a red dot on the match toggle
-// tells of a new match picture and is cleared, for good, when the match sub-page opens. It reports
-// the analytics screen of the sub-page shown ("main"/"MainView" or "match"/"MatchView").
+// find-it and the match gallery of pictures, switched by two toggles with labels (white when
+// selected, grey otherwise); a red dot on the match toggle tells of a new match picture and is
+// cleared, for good, when the match sub-page opens. It reports the analytics screen of the
+// sub-page shown ("main"/"MainView" or "match"/"MatchView").
 //
 // A component of the shell's template, which owns the sub-pages and the toggles; the sub-pages are
-// plain ViewFragmentChild components.
+// LevelGalleryViewFragmentChild components, made ready here (InitView with their level type and
+// the page's size) when the shell is made.
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

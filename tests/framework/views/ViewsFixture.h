@@ -1,7 +1,9 @@
 #pragma once
 // A fixture for the shared views: the view canvas with its layers, a view manager that loads the
 // shipped templates from the resources folder, the translations in English, tweens and input on
-// the frame loop.
+// the frame loop, and a loopback content store that the content store's hosts point at, so that
+// the files the home screen's galleries fetch for the shipped catalogues (thumbnails, unlocked
+// pictures) arrive without errors.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ViewLayers.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/assets/CDNConfig.h"
+#include "framework/config/GameConfig.h"
 #include "framework/localization/ILUtil.h"
 #include "framework/views/ViewMgr.h"
 #include "game/state/GameQuality.h"
+#include "support/ContentStoreServer.h"
 #include "support/EngineTest.h"
 
 namespace ph::views_test {
@@ -35,6 +40,7 @@ protected:
         ViewMgr::SetTemplateLoader(
             [](const std::string& key, auto done) { done(engine::Resources::LoadPrefab(key)); });
         GameQuality::SetQuality(EGameQuality::MEDIUM);
+        UseLoopbackContentStore();
         EXPECT_TRUE(ILUtil::LoadTranslationSource());
         ILUtil::ChangeLanguage(ILLanguage::English);
         layers = engine::ViewLayers::Build();
@@ -50,6 +56,12 @@ protected:
         GameQuality::ResetForTests();
     }
 
+    // Points the content store's hosts at the loopback store (again after a GameConfig::Clear).
+    void UseLoopbackContentStore() const {
+        auto hosts = std::make_shared<CDNConfig>();
+        hosts->main = hosts->fallback = contentStore.base();
+        GameConfig::RegisterConfig(hosts);
+    }
     void Back() {
         engine::Input::InjectKey(engine::KeyCode::Escape, true);
         Frames(1);
@@ -61,6 +73,7 @@ protected:
         for (int i = 0; i < frames; ++i) player.Step(seconds);
     }
 
+    test_support::ContentStoreServer contentStore;
     engine::InputSystem input;
     engine::ViewLayers* layers = nullptr;
     ViewMgr* mgr = nullptr;

@@ -332,6 +332,8 @@ TEST_F(NewPictureViewTest, TheNextPictureOpensInTheSameHudWhenItsFilesAreStoredE
     Show("kelp", ELevelType::Find_It);
     ASSERT_NE(Popup()->NextMapAsset(), nullptr);
     Wait(0.9f);
+    // At home reef's card asks the store (which has nothing) for the missing file.
+    console.ExpectError("reef_pos.json");
     Tap(Popup()->_btnComplete.get());
     ASSERT_TRUE(Settle());
     Wait(0.5f);
@@ -367,7 +369,9 @@ TEST_F(NewPictureViewTest, AFailedNextLoadClosesThePopupAndTheBackdropOverTheHom
     test_support::WriteTextFile(Files(findIt, "reef")->localPathMapAssetPath(), "not an archive");
     Show("kelp", ELevelType::Find_It);
     Wait(0.9f);
-    console.ExpectErrors(4);
+    // The archive's two complaints twice, the failed load, and at home reef's card asking the
+    // store (which has nothing) for the archive that was found broken.
+    console.ExpectErrors(5);
     Tap(Popup()->_btnComplete.get());
     ASSERT_TRUE(Settle());
     Wait(1.5f);

@@ -42,6 +42,7 @@ protected:
         PlayerDataMgr::Instance().ResetForTests();
         GameGlobalData::Instance().ResetForTests();
         GameConfig::Clear();
+        UseLoopbackContentStore();
         ADService::Instance().ResetForTests();
         GameAssetMgr::Instance()->InitCache();
         EXPECT_TRUE(RunUntil([] { return GameAssetMgr::IsCacheFinish(); }));
