@@ -2,8 +2,10 @@
 // description's highlight, also in a right-to-left language), the announced index it keeps, and
 // its play and close buttons (play does not ask the queue again, close and the back key do).
 //
-// The player has played two of three find-it pictures; the catalogue update named the third
-// (tabLevel 3, index 2) as new, and its files are stored unless a case says otherwise.
+// The test's find-it catalogue has six pictures; the home shell's galleries show the shipped
+// catalogue's three (and fill the tables' first three entries), so the cases use the last three:
+// harbor, lighthouse and island. The player has played five; the catalogue update named the sixth,
+// island (tabLevel 6, index 5), as new, and its files are stored unless a case says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -55,13 +57,13 @@ protected:
             entry.thumbnail = id;
             catalogue_->level_datas.push_back(entry);
         }
-        GameGlobalData::Instance().LoadAllTypesLevelConfigsDict()[ELevelType::Find_It] = catalogue_;
         PlayerDataMgr::Instance().ResetForTests();
-        Progress().PlayedLevelCount = 2;
-        Record()->tabLevel = 3;
+        Progress().InitPlayerThisTypeLevelData(catalogue_.get());
+        Progress().PlayedLevelCount = 5;
+        Record()->tabLevel = 6;
         Record()->scheduleIndex = -1;
-        for (int i = 0; i < 3; ++i) Announce(i);
-        StoreAll(2);
+        for (int i = 3; i < 6; ++i) Announce(i);
+        StoreAll(5);
     }
     ~NewMapPopupWindowsTest() override {
         NewMapPopupTables::Clear();
@@ -69,7 +71,7 @@ protected:
         FirebaseUtil::ResetForTests();
     }
 
-    static constexpr const char* kIds[] = {"harbor", "lighthouse", "garden"};
+    static constexpr const char* kIds[] = {"ocean", "garden", "castle", "harbor", "lighthouse", "island"};
 
     static void SetSwitch(bool on) {
         FirebaseUtil::DefaultsMap defaults;
@@ -175,13 +177,13 @@ TEST_F(NewMapPopupWindowsTest, IsReadyRefusesEachMissingCondition) {
         mgr->TryCloseView<SettingView>();
         mgr->TryCloseView<BackgroundView>();
         Frames(30);
-        Record()->tabLevel = 3;
+        Record()->tabLevel = 6;
         Record()->scheduleIndex = -1;
-        Progress().PlayedLevelCount = 2;
+        Progress().PlayedLevelCount = 5;
         Progress().InitPlayerThisTypeLevelData(catalogue_.get());
-        Progress().GetPlayerLevelData(2)->isOpened = false;
-        Announce(2);
-        StoreAll(2);
+        Progress().GetPlayerLevelData(5)->isOpened = false;
+        Announce(5);
+        StoreAll(5);
 
         if (c.change != Change::NoTopView) ShowHome({true, c.change == Change::StoreTab ? BackgroundView::kStoreTab : 0});
         switch (c.change) {
@@ -191,13 +193,13 @@ TEST_F(NewMapPopupWindowsTest, IsReadyRefusesEachMissingCondition) {
                 break;
             case Change::TabLevelNone: Record()->tabLevel = -1; break;
             case Change::TabLevelZero: Record()->tabLevel = 0; break;
-            case Change::TabLevelPastTheList: Record()->tabLevel = 4; break;
-            case Change::EntryOpened: Progress().GetPlayerLevelData(2)->isOpened = true; break;
-            case Change::AlreadyAnnounced: Record()->scheduleIndex = 2; break;
-            case Change::AnnouncedLater: Record()->scheduleIndex = 5; break;
-            case Change::NoFiles: NewMapPopupTables::allMapAsset.erase(2); break;
+            case Change::TabLevelPastTheList: Record()->tabLevel = 7; break;
+            case Change::EntryOpened: Progress().GetPlayerLevelData(5)->isOpened = true; break;
+            case Change::AlreadyAnnounced: Record()->scheduleIndex = 5; break;
+            case Change::AnnouncedLater: Record()->scheduleIndex = 7; break;
+            case Change::NoFiles: NewMapPopupTables::allMapAsset.erase(5); break;
             case Change::AFileMissing: {
-                const auto adapter = Files(2)->currentAdapterAsset();
+                const auto adapter = Files(5)->currentAdapterAsset();
                 std::filesystem::remove(adapter->LocalPath());
                 adapter->RefreshState();
                 break;
@@ -216,32 +218,32 @@ TEST_F(NewMapPopupWindowsTest, ShowsTheAnnouncedPictureAndKeepsItsIndexAtOnce) {
     ShowPopup();
     EXPECT_EQ(Popup()->transform()->parent(), layers->Root(EViewLayer::PopLayer));
     EXPECT_EQ(Popup()->ViewClose(), EViewClose::Scale) << "the template's close animation";
-    EXPECT_EQ(Popup()->titleText->text, "<b>Name2</b>");
+    EXPECT_EQ(Popup()->titleText->text, "<b>Name5</b>");
     EXPECT_EQ(Popup()->descriptionText->text,
               "A <b><color=#f85959>new picture</color></b> has arrived. Play it now!");
     EXPECT_EQ(Popup()->descriptionText->displayedText(), "A new picture has arrived. Play it now!");
     ASSERT_TRUE(RunUntil([&] { return Popup()->RawImage_->texture != nullptr; }));
-    EXPECT_EQ(Popup()->RawImage_->texture->width(), 102) << "the thumbnail of picture 2";
+    EXPECT_EQ(Popup()->RawImage_->texture->width(), 105) << "the thumbnail of picture 5";
 
     // Written to its file before the popup closes: a run that ends now keeps it.
     NativeDataManager::ResetForTests();
-    EXPECT_EQ(Record()->scheduleIndex, 2);
-    EXPECT_EQ(Record()->tabLevel, 3);
+    EXPECT_EQ(Record()->scheduleIndex, 5);
+    EXPECT_EQ(Record()->tabLevel, 6);
     EXPECT_FALSE(NewMapPopupWindows::IsReady()) << "announced once";
 }
 
-// The player's next level (index 1) is not the picture the record names (index 2): the popup
+// The player's next level (index 3) is not the picture the record names (index 5): the popup
 // shows, keeps and opens the one whose files the readiness test checked.
 TEST_F(NewMapPopupWindowsTest, AnnouncesTheCheckedPictureNotThePlayersNextLevel) {
-    Progress().PlayedLevelCount = 1;
-    StoreAll(1);
+    Progress().PlayedLevelCount = 3;
+    StoreAll(3);
     ShowHomeOnTop();
     ASSERT_TRUE(NewMapPopupWindows::IsReady());
     ShowPopup();
-    EXPECT_EQ(Popup()->titleText->text, "<b>Name2</b>");
+    EXPECT_EQ(Popup()->titleText->text, "<b>Name5</b>");
     ASSERT_TRUE(RunUntil([&] { return Popup()->RawImage_->texture != nullptr; }));
-    EXPECT_EQ(Popup()->RawImage_->texture->width(), 102);
-    EXPECT_EQ(Record()->scheduleIndex, 2);
+    EXPECT_EQ(Popup()->RawImage_->texture->width(), 105);
+    EXPECT_EQ(Record()->scheduleIndex, 5);
 
     // No level manager in this scene: the load stops at its report, after the click is counted.
     console.ExpectError("Cannot find an object with a LevelManager");
@@ -249,12 +251,12 @@ TEST_F(NewMapPopupWindowsTest, AnnouncesTheCheckedPictureNotThePlayersNextLevel)
     Frames(45);
     ASSERT_EQ(Calls("NewMapPopupClk"), 1);
     for (const auto& call : Analytics::RecordedCalls())
-        if (call.name == "NewMapPopupClk") EXPECT_EQ(call.args, std::vector<std::string>{"garden"});
+        if (call.name == "NewMapPopupClk") EXPECT_EQ(call.args, std::vector<std::string>{"island"});
 }
 
 TEST_F(NewMapPopupWindowsTest, TextsInARightToLeftLanguageKeepTheirTagsInPlace) {
     ILUtil::ChangeLanguage(ILLanguage::Arabic);
-    NewMapPopupTables::allTitle[2] = "حديقة";
+    NewMapPopupTables::allTitle[5] = "حديقة";
     ShowHomeOnTop();
     ShowPopup();
     engine::Text* title = Popup()->titleText.get();
