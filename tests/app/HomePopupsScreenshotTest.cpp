@@ -13,22 +13,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "StartUpFixture.h"
+#include "app/NewPictureFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderPass.h"
-#include "game/content/MapAssetMgr.h"
-#include "play/hud/FindItLevelOpener.h"
-#include "play/modes/MapLevelFindIt.h"
 #include "play/props/TipShaderController.h"
 #include "screens/home/NewMapPopupWindows.h"
-#include "screens/levels/NewMapPopupTables.h"
 
 namespace {
 
@@ -36,7 +31,7 @@ namespace fs = std::filesystem;
 using namespace ph;
 using engine::Color32;
 using engine::Vector2;
-using ph::startup_test::StartUpFixture;
+using ph::startup_test::NewPictureFixture;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
@@ -46,53 +41,14 @@ int Distance(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-class HomePopupsScreenshotTest : public StartUpFixture {
+class HomePopupsScreenshotTest : public NewPictureFixture {
 protected:
     HomePopupsScreenshotTest() {
-        NewMapPopupTables::Clear();
         renderer_ = engine::OffscreenRenderer::Create({kWidth, kHeight}, {1080, 1920});
         render_.Install(player, *renderer_);
         engine::UiRenderPass::Install(render_);
     }
-    ~HomePopupsScreenshotTest() override {
-        engine::Time::SetTimeScale(1);
-        NewMapPopupTables::Clear();
-    }
-
-    // A returning player past "ocean", garden announced as new with its files stored and in the
-    // tables, as its find-it card puts it there.
-    void AnnounceGarden() {
-        SetCloudAnswer("available");
-        test_support::WriteTextFile(
-            Data("PlayerData/Data.json"),
-            R"({"MainLevel": 1, "PlayedLevelCount": 1, "PlayerThisTypeLevelDatas": [{"LevelType": 0, "PlayedLevelCount": 1,)"
-            R"( "PlayerLevelDataList": [{"Index": 0, "PassedTimes": 1}, {"Index": 1}, {"Index": 2}]}]})");
-        WriteLocalFlags(false);
-        test_support::WriteTextFile(Data("NativeData/MainMapPopupWindowsData.json"),
-                                    R"({"scheduleIndex": -1, "tabLevel": 2})");
-        std::ifstream text(fs::path(PH_SOURCE_DIR) / "content/levelconfigs/Find_It.json");
-        const auto catalogue = std::make_shared<OneTypesLevelConfig>(OneTypesLevelConfig::Parse(
-            std::string(std::istreambuf_iterator<char>(text), {}), "Find_It.json", ELevelType::Find_It));
-        const auto garden = MapAssetMgr::Instance()->GetOrCreateMapAsset(catalogue, catalogue->GetLevelData("garden"));
-        ASSERT_NE(garden, nullptr);
-        for (const auto* file : {&garden->currentMapAsset(), &garden->currentSceneAsset(),
-                                 &garden->currentAdapterAsset(), &garden->currentTreasurePosAsset()})
-            Store(**file, "bytes");
-        const fs::path png = Data("scratch/thumb.png");
-        fs::create_directories(png.parent_path());
-        engine::Image(90, 110, kThumbnail).SavePng(png);
-        std::ifstream in(png, std::ios::binary);
-        Store(*garden->currentThumbnailAsset(), std::string(std::istreambuf_iterator<char>(in), {}));
-        NewMapPopupTables::allMapAsset[1] = garden;
-        NewMapPopupTables::allMapLevelBase[1] = FindItLevelOpener::Build(garden->GetLevelData(), *garden);
-        NewMapPopupTables::allTitle[1] = "Garden";
-        NewMapPopupTables::allMapID[1] = "garden";
-    }
-    static void Store(LevelIndependentAssets& file, const std::string& bytes) {
-        fs::create_directories(fs::path(file.LocalPath()).parent_path());
-        std::ofstream(file.LocalPath(), std::ios::binary) << bytes;
-        file.RefreshState();
-    }
+    ~HomePopupsScreenshotTest() override { engine::Time::SetTimeScale(1); }
 
     // Draws a frame; with a name, writes it to <build>/popups_<name>.png.
     engine::Image Shoot(const std::string& name = "") {
@@ -123,7 +79,9 @@ protected:
 };
 
 TEST_F(HomePopupsScreenshotTest, TheNewPicturePopupOverTheHomeShell) {
-    AnnounceGarden();
+    WritePlayerPastOcean();
+    WriteNewPictureRecord(R"({"scheduleIndex": -1, "tabLevel": 2})");
+    PutGardenOnTheDevice(kThumbnail);
     Start();
     ASSERT_TRUE(RunUntil([] {
         return Views() != nullptr && Views()->IsViewShow<NewMapPopupWindows>() &&
