@@ -47,6 +47,7 @@
 #include "screens/store/LevelStoreView.h"
 #include "screens/home/HomePopups.h"
 #include "screens/home/NewEventsPopupWindows.h"
+#include "screens/home/NewMapPopupWindows.h"
 #include "screens/store/CoinLabelView.h"
 #include "screens/store/CoinProductItem.h"
 #include "screens/store/MulSliderWidget.h"
@@ -114,6 +115,7 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     NewUserGuideView::Register();
     // The home popups the queue offers.
     NewEventsPopupWindows::Register();
+    NewMapPopupWindows::Register();
     RegisterHomePopups();
     // The coin counter, the multiplier slider and the coin-exchange widgets of the store screens.
     CoinLabelView::Register();

@@ -225,6 +225,9 @@ TEST_F(StartUpTest, TheEventsRedDotRisesForAReturningPlayerPastTheUnlockLevelAft
     // 03:30 local time; the record's main level reaches the events' unlock level (1). The start of
     // the run reads the local flags only once the record is loaded, so the check sees level 1.
     WriteOldPlayer(1);
+    // The new-events popup's readiness check refreshes the events tab, which clears the dot; off,
+    // so the home show leaves the dot as the start of the run set it.
+    SetRemoteValues(R"("new_events_popup_windows_is_open": false)");
     Start();
     ASSERT_TRUE(RunUntil([] { return HomeShown(); }, 900));
     EXPECT_TRUE(SimpleRedData::IsShowEventRed());

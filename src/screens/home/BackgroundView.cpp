@@ -26,6 +26,7 @@
 #include "screens/home/ChallengeFragmentView.h"
 #include "screens/home/EventFragmentView.h"
 #include "screens/home/EventsItem.h"
+#include "screens/home/HomePopups.h"
 #include "screens/home/MainFragmentView.h"
 #include "screens/home/StoreFragmentView.h"
 #include "screens/home/TranslatedText.h"
@@ -102,7 +103,8 @@ void BackgroundView::OnInitView() {
     if (_txtTitle) _titleFontSize = _txtTitle->fontSize;
     // The view lives for the whole run, shown or hidden: its title follows the language all along.
     EventMgr::Instance().AddListener<EventChangeLanguage>({this, &BackgroundView::OnLanguageChange});
-    ShowFragmentView(fragMain.get(), kMainTab, true);
+    // Not on the shown-view stack yet: the show asks the popup queue.
+    SwitchPage(fragMain.get(), kMainTab, true);
 }
 
 void BackgroundView::LayOutPages() {
@@ -129,14 +131,15 @@ void BackgroundView::OnShow(const ViewArgs& datas) {
                               "); the main page is shown");
         }
     }
-    if (index) ShowFragmentView(GetFragment(*index), *index, true);
-    else ShowFragmentView(fragMain.get(), kMainTab, true);
+    if (index) SwitchPage(GetFragment(*index), *index, true);
+    else SwitchPage(fragMain.get(), kMainTab, true);
     if (coinLabel) coinLabel->RefreshCountText();
     SetChallengeRedPointActive(SimpleRedData::IsShowChallengeRed());
     GameGlobalData::InitEvent();
     SetEventRedPointActive(SimpleRedData::IsShowEventRed());
     RefreshTitle();
-    PopupWindowsMgr::TryShowViewIfAny();
+    // Once per show, with the page, the counters and the events state in place.
+    AskPopupQueue();
 }
 
 int BackgroundView::TabOf(ViewFragment* fragment, int index) const {
@@ -147,6 +150,19 @@ int BackgroundView::TabOf(ViewFragment* fragment, int index) const {
 }
 
 void BackgroundView::ShowFragmentView(ViewFragment* fragment, int index, bool active) {
+    SwitchPage(fragment, index, active);
+    // Once per tab switch: the tab turned on asks, not the one turned off (whose index would pass
+    // for the page shown while the store tab is coming).
+    if (active) AskPopupQueue();
+}
+
+void BackgroundView::AskPopupQueue() {
+    // Only once the show has put the shell on top of the shown-view stack: while it is being made
+    // the popups' readiness tests would find no home screen there.
+    if (ViewMgr::GetTopView() == this) AskHomePopups();
+}
+
+void BackgroundView::SwitchPage(ViewFragment* fragment, int index, bool active) {
     page = index;
     // An index of no tab shows the main page: the scroll, the label and the icon are the main
     // page's, while Page keeps the index.
@@ -159,7 +175,6 @@ void BackgroundView::ShowFragmentView(ViewFragment* fragment, int index, bool ac
     RefreshCoinBtn(curViewFragment.get());
     SetTextColor(tab);
     SetSelectable(tab);
-    PopupWindowsMgr::TryShowViewIfAny();
 }
 
 void BackgroundView::ScrollTo(engine::ScrollRect* scroll, float value, float seconds) {
@@ -224,7 +239,13 @@ void BackgroundView::SetCurrentScreen() {
 
 void BackgroundView::OnClickSetting() {
     if (ViewMgr* views = ViewMgr::Instance()) {
-        views->ShowView(typeid(SettingView), [] { PopupWindowsMgr::TryShowViewIfAny(); },
+        // The close action runs while the panel is still on the shown-view stack: the queue is
+        // asked once it has left it, with the shell on top again.
+        views->ShowView(typeid(SettingView), [] {
+                            ViewMgr* shown = ViewMgr::Instance();
+                            PopupWindowsMgr* queue = PopupWindowsMgr::Instance();
+                            if (shown != nullptr && queue != nullptr) queue->TryShowViewAfter(shown->GetView<SettingView>());
+                        },
                         ViewArgs{ESettingSource::settings}, [](const ViewShowFailure& failure) {
                             GameLog::LogError("BackgroundView: the settings screen did not open: " + failure.Describe());
                         });

@@ -4,7 +4,8 @@
 // bar (four toggles with icons, labels and red dots), the settings button, the coin counter with
 // its plus button (which opens the store tab, and is hidden there), the banner decision, the
 // back-key quit dialog and the game's title; and it asks the home popup queue for its next popup
-// at every show and every tab change.
+// at every show (once, at its end) and every tab change, through AskHomePopups (HomePopups.h):
+// only while it is the top of the shown-view stack, so never while it is being made.
 //
 // Opened with ViewMgr::ShowView<BackgroundView>() and no values (the splash), one (a flag: the
 // main tab) or two (a flag and the tab index: 0 main, 1 challenge, 2 events, 3 store; any other
@@ -73,7 +74,7 @@ public:
     // Switches to a page: `page` = index always; when `active`, the current page closes, `fragment`
     // becomes current and the view scrolls to it and shows it. Then the plus button, the labels,
     // the icons (those of the page's tab: an index of no tab keeps the main page's scroll, label
-    // and icon), and a request to the popup queue.
+    // and icon), and, when `active`, AskHomePopups.
     void ShowFragmentView(ViewFragment* fragment, int index, bool active);
     // Scrolls to `value` (0..1) over kScrollTime, a running scroll killed first; shows `fragment`
     // when `invokeShow`.
@@ -150,6 +151,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // ShowFragmentView without the popup queue's request (the making and the show of the shell).
+    void SwitchPage(ViewFragment* fragment, int index, bool active);
+    // AskHomePopups when this shell is the top of the shown-view stack.
+    void AskPopupQueue();
     // The tab of a page; `index` when the page is none of the four.
     int TabOf(ViewFragment* fragment, int index) const;
     // Lays the pages side by side in the scroll view's content, each screenViewWidth wide.

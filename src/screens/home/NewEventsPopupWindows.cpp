@@ -50,7 +50,9 @@ bool NewEventsPopupWindows::IsReady() {
     }
     if (EventFragmentView* page = EventFragmentView::Instance()) page->Show();
     if (!GameGlobalData::LocalData().IsUnlockedEvents()) {
-        GameLog::LogError("Event没有解锁, 不显示弹窗");
+        // The normal state of every player below the unlocking level, on every home show: a
+        // warning, not an error.
+        GAME_LOG_WARNING("Event没有解锁, 不显示弹窗");
         return false;
     }
     if (NewEventsPopupWindowsData::IsOpenEvent()) {
@@ -75,10 +77,9 @@ void NewEventsPopupWindows::OnInitView() {
 
 void NewEventsPopupWindows::OnShow(const ViewArgs& datas) {
     PopupWindowsBaseView::OnShow(datas);
-    if (titleText) titleText->text = "<b>" + ILUtil::Translate(kTitleKey) + "</b>";
-    if (descriptionText)
-        descriptionText->text =
-            WrapBraces(ILUtil::Translate(kDescriptionKey), "<b>", "</b>");
+    // Built in reading order, then prepared: the tags stay in place in a right-to-left language.
+    SetPopupText(titleText.get(), "<b>" + ILUtil::TranslateLogical(kTitleKey) + "</b>");
+    SetPopupText(descriptionText.get(), WrapBraces(ILUtil::TranslateLogical(kDescriptionKey), "<b>", "</b>"));
 }
 
 void NewEventsPopupWindows::PaleyFunction() {

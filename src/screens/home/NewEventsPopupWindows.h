@@ -31,7 +31,8 @@ public:
 
     // Whether the queue may show the popup now: the remote switch is on, the home shell is the top
     // view and not on its store tab, the events are unlocked, today's event was not opened and the
-    // events card is ready. Each refusal after the switch is logged as an error.
+    // events card is ready. Each refusal after the switch is logged as an error, but for the
+    // events still locked (a warning: the normal state below the unlocking level).
     static bool IsReady();
 
     // Opens today's event when the events card is ready; closes the popup in any case.

@@ -205,5 +205,47 @@ TEST_F(BackgroundViewTest, TheTitleIsTranslatedAndFitsOnOneLine) {
     EXPECT_LE(title.preferredWidth(), title.rectTransform()->rect().width);
 }
 
+// The shell asks the popup queue only while it is the top of the shown-view stack and not on the
+// store tab: once at the end of each show (never while it is being made, before the show puts it
+// there), at tab changes, and after the settings panel has left the stack; a popup that is ready
+// at the first show appears.
+TEST_F(BackgroundViewTest, ThePopupQueueIsAskedOnlyWhileTheShellIsOnTop) {
+    std::vector<bool> shellOnTop;  // one entry per request
+    bool offer = true;
+    PopupWindowsMgr::SetPopupTable({{"DialogView", {EViewShowOrder::First, ShowTypePopup::None}, [&] {
+                                         shellOnTop.push_back(ViewMgr::GetTopView() != nullptr &&
+                                                              ViewMgr::GetTopView() == Home());
+                                         return offer;
+                                     }}});
+    ShowHome();
+    EXPECT_EQ(shellOnTop, Flags{true}) << "the first show: once, with the shell on top";
+    EXPECT_TRUE(mgr->IsViewShow<DialogView>()) << "the popup ready at the first show appears";
+
+    // A tab change under the popup does not ask; once the popup is gone one does.
+    offer = false;
+    Home()->toggleStore->SetIsOn(true);
+    Settle();
+    EXPECT_EQ(shellOnTop.size(), 1u);
+    mgr->CloseView<DialogView>();
+    Settle();
+    Home()->toggleHome->SetIsOn(true);
+    Settle();
+    EXPECT_EQ(shellOnTop, (Flags{true, true}));
+    // On the store tab no home popup may appear, so it does not ask either.
+    Home()->toggleStore->SetIsOn(true);
+    Settle();
+    EXPECT_EQ(shellOnTop.size(), 2u);
+    Home()->toggleHome->SetIsOn(true);
+    Settle();
+
+    // The settings panel's close asks once it has left the stack.
+    Home()->topBtnSetting->onClick.Invoke();
+    Settle();
+    ASSERT_TRUE(mgr->IsViewShow<SettingView>());
+    mgr->GetView<SettingView>()->CloseSelf();
+    Settle();
+    EXPECT_EQ(shellOnTop, (Flags{true, true, true, true}));
+}
+
 }  // namespace
 }  // namespace ph::home_test

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ui/RightToLeftText.h"
 #include "game/state/SimpleRedData.h"
 #include "screens/home/HomeFixture.h"
 #include "screens/home/NewEventsPopupWindows.h"
@@ -37,8 +38,9 @@ protected:
     }
 };
 
-// Each refusal in order, with the error it logs; the last row has every check passed but the
-// events card, which is not ready until the daily events exist.
+// Each refusal in order, with the error it logs (events still locked, the normal state of a player
+// below the unlocking level, is a warning); the last row has every check passed but the events
+// card, which is not ready until the daily events exist.
 TEST_F(NewEventsPopupWindowsTest, IsReadyRefusesInOrderAndLogsWhy) {
     struct Case {
         const char* name;
@@ -47,13 +49,14 @@ TEST_F(NewEventsPopupWindowsTest, IsReadyRefusesInOrderAndLogsWhy) {
         bool settingsOnTop;
         bool unlocked;
         const char* error;  // nullptr: none
+        const char* warning = nullptr;
     };
     const Case cases[] = {
         {"switch off", false, 0, false, true, nullptr},
         {"no top view", true, -1, false, true, "视图栈没有界面，不显示弹窗"},
         {"settings on top", true, 0, true, true, "视图栈顶层不是主页，不显示弹窗"},
         {"store tab", true, BackgroundView::kStoreTab, false, true, "主页商店界面，不显示弹窗"},
-        {"events locked", true, 0, false, false, "Event没有解锁, 不显示弹窗"},
+        {"events locked", true, 0, false, false, nullptr, "Event没有解锁, 不显示弹窗"},
         {"card not ready", true, BackgroundView::kEventTab, false, true, nullptr},
     };
     for (const Case& c : cases) {
@@ -71,7 +74,16 @@ TEST_F(NewEventsPopupWindowsTest, IsReadyRefusesInOrderAndLogsWhy) {
         // A fresh record (MainLevel 0) is below the unlocking level, so the refresh keeps the flag.
         GameGlobalData::LocalData().SetIsUnlockedEvents(c.unlocked);
         if (c.error != nullptr) console.ExpectError(c.error);
+        console.Clear();
         EXPECT_FALSE(NewEventsPopupWindows::IsReady());
+#ifdef ENABLE_LOG
+        if (c.warning != nullptr) {
+            bool warned = false;
+            for (const auto& line : console.Lines())
+                warned |= line.level == engine::LogLevel::Warning && line.text.find(c.warning) != std::string::npos;
+            EXPECT_TRUE(warned) << c.warning;
+        }
+#endif
     }
 }
 
@@ -136,6 +148,23 @@ TEST_F(NewEventsPopupWindowsTest, TextsAndTheCloseButtonAndBackKeyAskTheQueueAga
         EXPECT_EQ(Calls("DailyEventsPopupClose"), closes + 1);
         EXPECT_EQ(asked, 1);
     }
+}
+
+// In a right-to-left language the texts are prepared after the tags are placed, so the bold words
+// are the marked ones (not tags turned around with the letters).
+TEST_F(NewEventsPopupWindowsTest, TextsInARightToLeftLanguageKeepTheirTagsInPlace) {
+    ILUtil::ChangeLanguage(ILLanguage::Arabic);
+    ShowHome({true, 0});
+    mgr->ShowView<NewEventsPopupWindows>();
+    Frames(45);
+    ASSERT_TRUE(Shown());
+    engine::Text* description = Popup()->descriptionText.get();
+    ASSERT_TRUE(description->rightToLeftPrepared);
+    EXPECT_EQ(engine::RightToLeftText::RestoreLogical(description->text),
+              "<b>حدث اليوم</b> جاهز. ابحث عن الأشياء المخفية واربح الجائزة!");
+    EXPECT_EQ(engine::RightToLeftText::RestoreLogical(Popup()->titleText->text),
+              "<b>" + ILUtil::TranslateLogical(NewEventsPopupWindows::kTitleKey) + "</b>");
+    EXPECT_TRUE(Popup()->titleText->rightToLeftPrepared);
 }
 
 }  // namespace
