@@ -89,30 +89,25 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     PropsItemWidget::Register();
     PropsTrailWidget::Register();
     GamePlay::TipShaderController::Register();
+    // The home shell, its galleries and the no-network popup.
     BackgroundView::Register();
-    NoWifiPopupView::Register();
     LevelGalleryViewFragmentChild::Register();
-    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
-    // settings panel and the first-level guide.
+    NoWifiPopupView::Register();
+    // The level screens' popups: the rate prompt, the prop and level stores, the settings panel
+    // (a placeholder) and the first-level guide.
     RateView::Register();
     ItemStoreView::Register();
     LevelStoreView::Register();
     SettingView::Register();
     NewUserGuideView::Register();
     // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
+    LevelEndBackView::Register();
     ADLoadingView::Register();
     // The level-complete popup.
     NewPictureView::Register();
     // The lives: the HUD's star row and the out-of-lives popup.
     StarTableScreen::Register();
     OutLivesView::Register();
-    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
-    // settings panel and the first-level guide.
-    RateView::Register();
-    ItemStoreView::Register();
-    LevelStoreView::Register();
-    SettingView::Register();
-    NewUserGuideView::Register();
     // The home popups the queue offers.
     NewEventsPopupWindows::Register();
     NewMapPopupWindows::Register();
@@ -122,20 +117,6 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     MulSliderWidget::Register();
     ProductCategoryView::Register();
     CoinProductItem::Register();
-    NoWifiPopupView::Register();
-    LevelGalleryViewFragmentChild::Register();
-    // The level-end backdrop and the rewarded-ad loading view (both stand-ins).
-    LevelEndBackView::Register();
-    ADLoadingView::Register();
-    // The level-complete popup.
-    NewPictureView::Register();
-    // The level screens' popups, as placeholders: the rate prompt, the prop and level stores, the
-    // settings panel and the first-level guide.
-    RateView::Register();
-    ItemStoreView::Register();
-    LevelStoreView::Register();
-    SettingView::Register();
-    NewUserGuideView::Register();
     // Templates and scenes inside the pictures' archives name their sprites by archive.
     engine::ArchiveSprites::Install();
     // Remote-configuration sections exist with their defaults before any scene loads.
@@ -151,7 +132,6 @@ void Wire(engine::Runtime& /*runtime*/, engine::Player& /*player*/) {
     Level_MatchView::Register();
     MatchTutorialView::Register();
     LevelExitView::Register();
-    LevelEndBackView::Register();
     // The culling driver of the game scene (no fields of its own).
     engine::ComponentRegistry::Instance().Register<EliminateManager>("EliminateManager");
     // The first scene; it loads the game scene.
