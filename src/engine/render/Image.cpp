@@ -38,6 +38,10 @@ void Image::SetPixel(int x, int y, Color32 color) {
     bytes_[i + 3] = color.a;
 }
 
+void Image::MakeOpaque() {
+    for (std::size_t i = 3; i < bytes_.size(); i += 4) bytes_[i] = 255;
+}
+
 bool Image::SavePng(const std::filesystem::path& file) const {
     if (empty()) {
         Console::LogError("Cannot save an empty picture to " + file.string());

@@ -27,6 +27,8 @@ public:
     Color32 GetPixel(int x, int y) const;
     // Ignored outside the picture.
     void SetPixel(int x, int y, Color32 color);
+    // Every pixel fully opaque, its colour kept.
+    void MakeOpaque();
 
     // Four bytes per pixel (R, G, B, A), width * 4 bytes per row.
     std::span<const std::uint8_t> bytes() const { return bytes_; }

@@ -40,7 +40,10 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 Image OffscreenRenderer::ReadPixels() {
     SDL_RenderFlush(sdlRenderer());
-    return Image::FromSurface(*surface_);
+    Image frame = Image::FromSurface(*surface_);
+    // The target's alpha is not the picture's: blended layers leave it a little under full.
+    frame.MakeOpaque();
+    return frame;
 }
 
 }  // namespace engine

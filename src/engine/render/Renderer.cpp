@@ -224,6 +224,8 @@ Image Renderer::ReadBackBuffer() const {
         Console::LogError(std::string("Cannot read the frame back: ") + SDL_GetError());
         return {};
     }
+    // A frame on screen is opaque whatever blending left in the target's alpha.
+    image.MakeOpaque();
     return image;
 }
 

@@ -88,7 +88,7 @@ public:
     // Ends the frame: shows it, and drops uploads of textures that no longer exist.
     void Present();
 
-    // The last presented frame at output size (see each back end for the details).
+    // The last presented frame at output size, opaque (see each back end for the details).
     virtual Image ReadPixels() = 0;
     // Writes ReadPixels as a PNG; false and a console error when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);

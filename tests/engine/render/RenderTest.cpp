@@ -344,6 +344,23 @@ TEST_F(RenderTest, ScreenshotRoundTripsThroughPng) {
     EXPECT_TRUE(std::ranges::equal(texture->ReadPixels().bytes(), live.bytes()));
 }
 
+TEST_F(RenderTest, AFrameReadBackIsOpaqueUnderTranslucentLayers) {
+    // A dimming layer over the picture, as a spotlight draws it: blending leaves the target's
+    // alpha a little under full, which a picture viewer would show through.
+    Draw();
+    renderer->Clear({0.2f, 0.4f, 0.6f, 1});
+    const engine::Color dim{0, 0, 0, 0.66f};
+    const std::vector<engine::Renderer::Vertex> band{
+        {{0, 0}, {0.5f, 0.5f}, dim},   {{200, 0}, {0.5f, 0.5f}, dim}, {{200, 200}, {0.5f, 0.5f}, dim},
+        {{0, 0}, {0.5f, 0.5f}, dim},   {{200, 200}, {0.5f, 0.5f}, dim}, {{0, 200}, {0.5f, 0.5f}, dim}};
+    renderer->DrawTriangles(nullptr, band);
+    renderer->Present();
+    const engine::Image frame = renderer->ReadPixels();
+    EXPECT_LT(frame.GetPixel(100, 100).b, 100) << "the layer darkens";
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) ASSERT_EQ(frame.GetPixel(x, y).a, 255) << x << ", " << y;
+}
+
 TEST_F(RenderTest, ScreenshotToAnUnwritablePlaceFailsWithTheName) {
     Draw();
     console.ExpectError("Cannot save a picture to " + (dataDir.path() / "no-such-folder" / "shot.png").string());
