@@ -13,22 +13,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ObjectTree.h"
-#include "engine/data/OrderedMap.h"
 #include "engine/data/Prefab.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Runtime.h"
-#include "framework/assets/GameAssetMgr.h"
-#include "framework/audio/MusicManager.h"
-#include "framework/core/CommonPool.h"
-#include "game/chest/ChestSystem.h"
-#include "game/startup/GameManager.h"
 #include "play/feedback/OutLivesView.h"
 #include "play/feedback/StarTableScreen.h"
 #include "play/hud/LevelView.h"
+#include "play/level/GameRootFixture.h"
 #include "play/level/LevelFixture.h"
 #include "play/level/LevelGameRoot.h"
 #include "screens/home/BackgroundView.h"
-#include "sdk/cloud/RemoteConfigService.h"
 #include "services/ads/ADLoadingView.h"
 
 namespace ph::level_test {
@@ -36,29 +30,17 @@ namespace {
 
 // The level fixture with a game root whose lives switch reads `maxLives`, and the star row of
 // tests/fixtures/Views/StarRow.json (a booth and an inactive template star) on the level layer.
-class LivesFixture : public LevelFixture {
+class LivesFixture : public GameRootFixture {
 protected:
     explicit LivesFixture(int maxLives) {
         OutLivesView::Register();
         ADLoadingView::Register();
         BackgroundView::Register();
         StarTableScreen::Register();
-        GameManager::ResetForTests();
-        ChestSystem::Instance().ResetForTests();
-        engine::GameObject* gameRoot = engine::GameObject::Find("GameRoot");
-        gameRoot->AddComponent<CommonPool>();
-        gameRoot->AddComponent<MusicManager>();
-        GameManager* root = gameRoot->AddComponent<GameManager>();
-        EXPECT_TRUE(RunUntil([root] { return GameAssetMgr::IsCacheFinish() && root->HasRunAfterCloud(); }, 300));
-        // After the cloud's start-up has set its defaults.
-        engine::OrderedMap<std::string, nlohmann::json> defaults;
-        defaults["max_lives"] = maxLives;
-        sdk::cloud::RemoteConfigService::Instance().SetDefaults(defaults);
+        StartGameRoot(maxLives);
     }
     ~LivesFixture() override {
         ADLoadingView::SetCancelAdsForTests(false);
-        GameManager::ResetForTests();
-        ChestSystem::Instance().ResetForTests();
     }
 
     // A new star row on the level layer (not yet filled: that happens on the first Instance()).

@@ -19,24 +19,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ObjectTree.h"
-#include "engine/data/OrderedMap.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderPass.h"
-#include "framework/assets/GameAssetMgr.h"
-#include "framework/audio/MusicManager.h"
-#include "framework/core/CommonPool.h"
-#include "game/chest/ChestSystem.h"
 #include "game/content/MapAssetMgr.h"
-#include "game/startup/GameManager.h"
 #include "play/feedback/OutLivesView.h"
 #include "play/feedback/StarTableScreen.h"
 #include "play/level/LevelEndBackView.h"
+#include "play/level/GameRootFixture.h"
 #include "play/level/LevelFixture.h"
 #include "play/modes/NewPictureView.h"
-#include "sdk/cloud/RemoteConfigService.h"
 
 namespace ph::level_test {
 namespace {
@@ -52,24 +46,14 @@ bool Grey(engine::Color32 c) { return std::abs(c.r - c.g) < 12 && std::abs(c.g -
 
 // The packaged ocean loaded as a passed find-it picture of the catalogue [ocean, garden] (garden's
 // thumbnail on the device), with the lives on at 3 and a game root.
-class LevelCompleteScreenshotTest : public LevelFixture {
+class LevelCompleteScreenshotTest : public GameRootFixture {
 protected:
     LevelCompleteScreenshotTest() {
         NewPictureView::Register();
         LevelEndBackView::Register();
         OutLivesView::Register();
         StarTableScreen::Register();
-        GameManager::ResetForTests();
-        ChestSystem::Instance().ResetForTests();
-        engine::GameObject* gameRoot = engine::GameObject::Find("GameRoot");
-        gameRoot->AddComponent<CommonPool>();
-        gameRoot->AddComponent<MusicManager>();
-        GameManager* root = gameRoot->AddComponent<GameManager>();
-        EXPECT_TRUE(RunUntil([root] { return GameAssetMgr::IsCacheFinish() && root->HasRunAfterCloud(); }, 300));
-        // After the cloud's start-up has set its defaults.
-        engine::OrderedMap<std::string, nlohmann::json> defaults;
-        defaults["max_lives"] = 3;
-        sdk::cloud::RemoteConfigService::Instance().SetDefaults(defaults);
+        StartGameRoot(3);
 
         auto catalogue = std::make_shared<OneTypesLevelConfig>();
         catalogue->levelsType = ELevelType::Find_It;
@@ -106,11 +90,6 @@ protected:
         system.Install(player, *renderer);
         engine::UiRenderPass::Install(system);
     }
-    ~LevelCompleteScreenshotTest() override {
-        GameManager::ResetForTests();
-        ChestSystem::Instance().ResetForTests();
-    }
-
     void LoadOcean() {
         levels->LoadLevel(PackagedOcean(), {}, {});
         ASSERT_TRUE(Settle(600));
